@@ -1,0 +1,143 @@
+#include "config/rules.hpp"
+
+#include <stdexcept>
+
+namespace routespeak {
+
+namespace {
+
+constexpr std::array<std::string_view, kRuleCount> kRuleNames = {
+    "suppressing_threshold",
+    "direction_information_limit",
+    "use_lane_information",
+    "lane_information_limit",
+    "lane_count_limit",
+    "filter_direction_information",
+    "filter_highway_exit_information",
+    "enter_highway_turn_information",
+    "use_exit_roundabout",
+    "use_continue_purpose",
+    "use_exit_purpose",
+    "arrival_information",
+    "close_distance_limit",
+    "use_natural_guidance",
+    "use_natural_guidance_with_trigger",
+    "use_natural_guidance_with_direction",
+    "use_natural_guidance_with_lane_information",
+    "use_distance_with_natural_guidance",
+    "natural_guidance_importance_threshold",
+    "natural_guidance_count_limit",
+    "natural_guidance_distance_limit",
+    "natural_guidance_distance_to_first_element_threshold",
+    "natural_guidance_time_to_first_element_threshold",
+    "natural_guidance_elements_priority_order",
+    "ignore_warning",
+};
+
+// Trees deeper than this are rejected; no real rule comes near it.
+constexpr int kMaxDepth = 64;
+
+ConfigNode parse_node(const nlohmann::json& node, const std::string& where, int depth) {
+    if (depth > kMaxDepth) {
+        throw std::invalid_argument(where + ": rule tree nested too deeply");
+    }
+    if (!node.is_object()) {
+        throw std::invalid_argument(where + ": a rule node must be an object");
+    }
+    if (auto it = node.find("Setting"); it != node.end()) {
+        if (it->is_null()) {
+            throw std::invalid_argument(where + ": Setting must not be null");
+        }
+        return ConfigNode::leaf(*it);
+    }
+    auto attribute = node.find("Attribute");
+    auto values = node.find("Values");
+    if (attribute == node.end() || values == node.end()) {
+        throw std::invalid_argument(where + ": a rule node needs Setting, or Attribute and Values");
+    }
+    if (!attribute->is_string() || !values->is_object()) {
+        throw std::invalid_argument(where +
+                                    ": Attribute must be text and Values an object");
+    }
+    ConfigNode out;
+    out.attribute = attribute->get<std::string>();
+    for (const auto& [value, child] : values->items()) {
+        out.values.emplace(value, parse_node(child, where + "/" + value, depth + 1));
+    }
+    if (auto star = out.values.find("*"); star != out.values.end()) {
+        out.star = &star->second;
+    }
+    return out;
+}
+
+}  // namespace
+
+ConfigNode ConfigNode::leaf(nlohmann::json setting) {
+    ConfigNode node;
+    node.setting = std::move(setting);
+    return node;
+}
+
+ConfigNode ConfigNode::from_json(const nlohmann::json& node, const std::string& where) {
+    return parse_node(node, where, 0);
+}
+
+AttributeTable& AttributeTable::set(std::string_view name, std::string value) {
+    for (auto& entry : entries_) {
+        if (entry.first == name) {
+            entry.second = std::move(value);
+            return *this;
+        }
+    }
+    entries_.emplace_back(name, std::move(value));
+    return *this;
+}
+
+AttributeTable& AttributeTable::set(std::string_view name, const std::optional<std::string>& value) {
+    if (value) {
+        set(name, *value);
+    }
+    return *this;
+}
+
+const std::string* AttributeTable::get(std::string_view name) const {
+    for (const auto& entry : entries_) {
+        if (entry.first == name) {
+            return &entry.second;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view rule_name(Rule rule) { return kRuleNames[static_cast<std::size_t>(rule)]; }
+
+std::optional<Rule> rule_by_name(std::string_view name) {
+    for (std::size_t i = 0; i < kRuleCount; ++i) {
+        if (kRuleNames[i] == name) {
+            return static_cast<Rule>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+RulesTable RulesTable::from_json(const nlohmann::json& table) {
+    if (!table.is_object()) {
+        throw std::invalid_argument("the rules table must be an object of rules");
+    }
+    RulesTable out;
+    for (const auto& [name, node] : table.items()) {
+        auto rule = rule_by_name(name);
+        if (!rule) {
+            throw std::invalid_argument(name + ": unknown rule");
+        }
+        out.rules_[static_cast<std::size_t>(*rule)] =
+            std::make_unique<ConfigNode>(ConfigNode::from_json(node, name));
+    }
+    return out;
+}
+
+const ConfigNode* RulesTable::get(Rule rule) const {
+    return rules_[static_cast<std::size_t>(rule)].get();
+}
+
+}  // namespace routespeak

@@ -1,0 +1,24 @@
+// Trigger classes and the fields that every message starts with.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/types.hpp"
+#include "routespeak/input.hpp"
+
+namespace routespeak {
+
+// "instruction", "simple_warning", "safety_camera_warning",
+// "traffic_ahead_warning", or nullopt for an unknown or absent trigger.
+std::optional<std::string> get_trigger_class(const InputTable& input);
+std::string get_trigger(std::string_view trigger);
+std::string get_vp_supported_lang_code(const InputTable& input);
+std::string get_vp_marc_lang_code(const InputTable& input);
+
+// A new message with trigger, trigger_class and the two language codes; for a
+// trigger that has a class.
+MessageTable extract_common_content(const InputTable& input);
+
+}  // namespace routespeak

@@ -1,0 +1,187 @@
+#include "content/utils.hpp"
+
+namespace routespeak {
+
+bool inside(const nlohmann::json& value, const nlohmann::json& list) {
+    if (!list.is_array()) {
+        return false;
+    }
+    for (const auto& element : list) {
+        if (element == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> keys(const nlohmann::json& map) {
+    std::vector<std::string> out;
+    if (map.is_object()) {
+        for (const auto& item : map.items()) {
+            out.push_back(item.key());
+        }
+    }
+    return out;
+}
+
+std::size_t length(const nlohmann::json& record) {
+    return record.is_object() || record.is_array() ? record.size() : 0;
+}
+
+std::optional<nlohmann::json> copy_table(const nlohmann::json& value) {
+    if (!value.is_object()) {
+        return std::nullopt;
+    }
+    return value;  // nlohmann values copy deeply
+}
+
+std::optional<nlohmann::json> merge_tables(const std::vector<const nlohmann::json*>& records) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const nlohmann::json* record : records) {
+        if (record == nullptr || !record->is_object()) {
+            continue;
+        }
+        for (const auto& item : record->items()) {
+            if (out.contains(item.key())) {
+                return std::nullopt;
+            }
+            out[item.key()] = item.value();
+        }
+    }
+    return out;
+}
+
+nlohmann::json& extend(nlohmann::json& list, const std::vector<nlohmann::json>& values) {
+    for (const auto& value : values) {
+        list.push_back(value);
+    }
+    return list;
+}
+
+bool empty(const nlohmann::json& record) { return length(record) == 0; }
+
+bool contains(const std::vector<std::string>& table, std::string_view element, bool casesensitive) {
+    if (casesensitive) {
+        for (const auto& value : table) {
+            if (value == element) {
+                return true;
+            }
+        }
+        return false;
+    }
+    const std::string folded = text::to_lower_ascii(element);
+    for (const auto& value : table) {
+        if (text::to_lower_ascii(value) == folded) {
+            return true;
+        }
+    }
+    return false;
+}
+
+text::Pattern whole_word_pattern(std::string_view search_str) {
+    std::string anchored = "^";
+    anchored += search_str;
+    anchored += "%.?$";
+    return text::Pattern(std::move(anchored));
+}
+
+std::string replace(std::string_view input, const text::Pattern& whole_word,
+                    std::string_view replace_str) {
+    return text::substitute(input, whole_word, replace_str, 1).text;
+}
+
+std::string replace(std::string_view input, std::string_view search_str,
+                    std::string_view replace_str) {
+    return replace(input, whole_word_pattern(search_str), replace_str);
+}
+
+namespace {
+
+bool is_separator(char c) { return c == ' ' || c == ',' || c == '.' || c == '/'; }
+
+}  // namespace
+
+std::vector<PhraseComponent> split_phrase(std::string_view phrase) {
+    std::vector<PhraseComponent> out;
+    std::size_t pos = 0;
+    while (pos < phrase.size()) {
+        std::size_t word_end = pos;
+        while (word_end < phrase.size() && !is_separator(phrase[word_end])) {
+            ++word_end;
+        }
+        std::size_t sep_end = word_end;
+        while (sep_end < phrase.size() && is_separator(phrase[sep_end])) {
+            ++sep_end;
+        }
+        out.push_back({std::string(phrase.substr(pos, word_end - pos)),
+                       std::string(phrase.substr(word_end, sep_end - word_end))});
+        pos = sep_end;
+    }
+    return out;
+}
+
+std::string reconstruct_phrase(const std::vector<PhraseComponent>& phrase_components) {
+    std::string out;
+    for (const auto& component : phrase_components) {
+        out += component.word;
+        out += component.separator;
+    }
+    return out;
+}
+
+std::string escape_pattern_string(std::string_view pattern) {
+    static constexpr std::string_view kSpecial = "().%+-*?[^$";
+    std::string out;
+    out.reserve(pattern.size() + 4);
+    for (char c : pattern) {
+        if (kSpecial.find(c) != std::string_view::npos) {
+            out += '%';
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::string escape_replacement_string(std::string_view pattern) {
+    std::string out;
+    out.reserve(pattern.size() + 2);
+    for (char c : pattern) {
+        out += c;
+        if (c == '%') {
+            out += '%';
+        }
+    }
+    return out;
+}
+
+std::string _get_parametrized_replacement(std::string_view placeholder, std::string_view key,
+                                          const TextTable& variables) {
+    std::string parameter;
+    for (char c : placeholder) {
+        if (c != '<' && c != '>') {
+            parameter += c;
+        }
+    }
+    const std::string marker = std::string(key) + ":";
+    for (std::size_t at; (at = parameter.find(marker)) != std::string::npos;) {
+        parameter.erase(at, marker.size());
+    }
+    std::string row_key = "platform_var.";
+    row_key += key;
+    const std::string* row = variables.find(row_key);
+    if (row == nullptr) {
+        return {};
+    }
+    // The parameter goes in literally, "%" and all.
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t at; (at = row->find("<PARAM>", pos)) != std::string::npos;) {
+        out.append(*row, pos, at - pos);
+        out += parameter;
+        pos = at + 7;
+    }
+    out.append(*row, pos);
+    return out;
+}
+
+}  // namespace routespeak

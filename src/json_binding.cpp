@@ -1,0 +1,215 @@
+#include "routespeak/json_binding.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace routespeak {
+
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void wrong_type(const std::string& where, const char* expected) {
+    throw EventError(where + ": expected " + expected);
+}
+
+std::optional<std::string> text_of(const json& value, const std::string& where) {
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_string()) wrong_type(where, "text");
+    return value.get<std::string>();
+}
+
+std::optional<double> number_of(const json& value, const std::string& where) {
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_number()) wrong_type(where, "a number");
+    return value.get<double>();
+}
+
+std::optional<bool> bool_of(const json& value, const std::string& where) {
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_boolean()) wrong_type(where, "true or false");
+    return value.get<bool>();
+}
+
+std::optional<TextMap> text_map_of(const json& value, const std::string& where) {
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_object()) wrong_type(where, "an object of texts");
+    TextMap map;
+    for (const auto& [key, entry] : value.items()) {
+        if (!entry.is_string()) wrong_type(where + "." + key, "text");
+        map[key] = entry.get<std::string>();
+    }
+    return map;
+}
+
+std::optional<NameList> names_of(const json& value, const std::string& where) {
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_array()) wrong_type(where, "a list of name entries");
+    NameList list;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const json& entry = value[i];
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        if (!entry.is_object()) wrong_type(at, "an object with \"text\"");
+        NameEntry name;
+        bool has_text = false;
+        for (const auto& [key, field] : entry.items()) {
+            if (key == "text") {
+                if (!field.is_string()) wrong_type(at + ".text", "text");
+                name.text = field.get<std::string>();
+                has_text = true;
+            } else if (key == "language_code") {
+                name.language_code = text_of(field, at + ".language_code");
+            } else {
+                throw EventError(at + ": unknown field \"" + key + "\"");
+            }
+        }
+        if (!has_text) throw EventError(at + ": a name entry needs \"text\"");
+        list.push_back(std::move(name));
+    }
+    return list;
+}
+
+std::optional<std::map<std::string, LandmarkRecord>> landmarks_of(const json& value,
+                                                                  const std::string& where) {
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_object()) wrong_type(where, "an object of landmark records");
+    std::map<std::string, LandmarkRecord> map;
+    for (const auto& [kind, record] : value.items()) {
+        const std::string at = where + "." + kind;
+        if (!record.is_object()) wrong_type(at, "a landmark record");
+        LandmarkRecord landmark;
+        for (const auto& [key, field] : record.items()) {
+            if (key == "importance") {
+                landmark.importance = number_of(field, at + ".importance");
+            } else if (key == "count") {
+                landmark.count = number_of(field, at + ".count");
+            } else if (key == "dist_to_first_element") {
+                landmark.dist_to_first_element = number_of(field, at + ".dist_to_first_element");
+            } else {
+                throw EventError(at + ": unknown field \"" + key + "\"");
+            }
+        }
+        map[kind] = landmark;
+    }
+    return map;
+}
+
+std::optional<std::vector<double>> numbers_of(const json& value, const std::string& where) {
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_array()) wrong_type(where, "a list of numbers");
+    std::vector<double> list;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_number()) wrong_type(where + "[" + std::to_string(i) + "]", "a number");
+        list.push_back(value[i].get<double>());
+    }
+    return list;
+}
+
+// A host name list with its phonetic form and language.
+struct NameFields {
+    const char* name;
+    std::optional<NameList> Maneuver::*list;
+    std::optional<std::string> Maneuver::*phoneme;
+    std::optional<std::string> Maneuver::*phoneme_lang;
+};
+
+constexpr NameFields kNames[] = {
+    {"next_street", &Maneuver::next_street, &Maneuver::next_street_phoneme_nt_sampa,
+     &Maneuver::next_street_phoneme_nt_sampa_lang},
+    {"next_route", &Maneuver::next_route, &Maneuver::next_route_phoneme_nt_sampa,
+     &Maneuver::next_route_phoneme_nt_sampa_lang},
+    {"signpost_route", &Maneuver::signpost_route, &Maneuver::signpost_route_phoneme_nt_sampa,
+     &Maneuver::signpost_route_phoneme_nt_sampa_lang},
+    {"signpost_direction", &Maneuver::signpost_direction,
+     &Maneuver::signpost_direction_phoneme_nt_sampa,
+     &Maneuver::signpost_direction_phoneme_nt_sampa_lang},
+    {"route", &Maneuver::route, &Maneuver::route_phoneme_nt_sampa,
+     &Maneuver::route_phoneme_nt_sampa_lang},
+    {"exit_name", &Maneuver::exit_name, &Maneuver::exit_name_phoneme_nt_sampa,
+     &Maneuver::exit_name_phoneme_nt_sampa_lang},
+};
+
+bool assign_name_field(Maneuver& m, const std::string& key, const json& value,
+                       const std::string& at) {
+    static const std::string kPhoneme = "_phoneme_nt_sampa";
+    static const std::string kLang = "_phoneme_nt_sampa_lang";
+    for (const auto& names : kNames) {
+        const std::string base = names.name;
+        if (key == base) {
+            m.*names.list = names_of(value, at);
+            return true;
+        }
+        if (key == base + kPhoneme) {
+            m.*names.phoneme = text_of(value, at);
+            return true;
+        }
+        if (key == base + kLang) {
+            m.*names.phoneme_lang = text_of(value, at);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Maneuver maneuver_from_json(const json& record) {
+    if (!record.is_object()) wrong_type("maneuver", "an object");
+    Maneuver m;
+    for (const auto& [key, value] : record.items()) {
+        const std::string at = "maneuver." + key;
+        if (key == "id") m.id = text_of(value, at);
+        else if (key == "street_road_class") m.street_road_class = text_of(value, at);
+        else if (key == "next_street_road_class") m.next_street_road_class = text_of(value, at);
+        else if (key == "dist_to") m.dist_to = number_of(value, at);
+        else if (key == "dist_unit") m.dist_unit = text_of(value, at);
+        else if (key == "dist_to_unit_string") m.dist_to_unit_string = text_of(value, at);
+        else if (key == "natural_guidance") m.natural_guidance = landmarks_of(value, at);
+        else if (key == "extra_integer") m.extra_integer = number_of(value, at);
+        else if (key == "turn") m.turn = text_of(value, at);
+        else if (key == "exits_left") m.exits_left = number_of(value, at);
+        else if (key == "exits_right") m.exits_right = number_of(value, at);
+        else if (key == "side_of_destination") m.side_of_destination = text_of(value, at);
+        else if (key == "lane_information") m.lane_information = numbers_of(value, at);
+        else if (!assign_name_field(m, key, value, at)) {
+            throw EventError("maneuver: unknown field \"" + key + "\"");
+        }
+    }
+    return m;
+}
+
+void apply_event(InputTable& input, const json& event) {
+    if (!event.is_object()) {
+        throw EventError("an event must be a JSON object");
+    }
+    InputTable next = input;
+    for (const auto& [key, value] : event.items()) {
+        if (key == "trigger") next.trigger = text_of(value, key);
+        else if (key == "maneuver_1" || key == "maneuver_2") {
+            std::optional<Maneuver> m;
+            if (!value.is_null()) {
+                try {
+                    m = maneuver_from_json(value);
+                } catch (const EventError& e) {
+                    std::string what = e.what();
+                    if (what.rfind("maneuver", 0) == 0) what.replace(0, 8, key);
+                    throw EventError(what);
+                }
+            }
+            (key == "maneuver_1" ? next.maneuver_1 : next.maneuver_2) = std::move(m);
+        }
+        else if (key == "maneuver_count") next.maneuver_count = number_of(value, key);
+        else if (key == "current_speed_in_m_s") next.current_speed_in_m_s = number_of(value, key);
+        else if (key == "above_speed_limit") next.above_speed_limit = bool_of(value, key);
+        else if (key == "audio_files_path_absolute")
+            next.audio_files_path_absolute = text_of(value, key);
+        else if (key == "voice_settings") next.voice_settings = text_map_of(value, key);
+        else if (key == "speed_camera") next.speed_camera = text_of(value, key);
+        else if (key == "speed_warner") next.speed_warner = text_of(value, key);
+        else if (key == "marc_code") next.marc_code = text_of(value, key);
+        else if (key == "main_attribute_array") next.main_attribute_array = text_map_of(value, key);
+        else throw EventError("unknown input value \"" + key + "\"");
+    }
+    input = std::move(next);
+}
+
+}  // namespace routespeak

@@ -1,0 +1,127 @@
+// Byte-wise text patterns over UTF-8 text.
+//
+// The syntax is the classic "percent" pattern language:
+//   .        any byte
+//   %a %d %l %u %p %s %w %x %c %g   ASCII classes (letters, digits, lower,
+//            upper, punctuation, white space, alphanumerics, hex digits,
+//            controls, printable except space);
+//            the upper-case letter (%A ...) is the complement.  Every byte of
+//            a multi-byte UTF-8 character (>= 0x80) lies outside every class.
+//   %x       (x not alphanumeric) the byte x itself, e.g. "%." "%%" "%-"
+//   [set]    a set: bytes, ranges a-z, classes %a; "[^...]" complements
+//   * + - ?  greedy 0+, greedy 1+, lazy 0+, optional; apply to one single-byte item
+//   ^ $      anchors (only at the start / end of the pattern)
+//   ( )      captures; "()" captures the position (as a 1-based offset)
+//   %1-%9    back-reference to a closed capture
+//   %bxy     balanced run between bytes x and y
+//   %f[set]  frontier
+// Replacement strings: "%0" the whole match, "%1".."%9" captures, "%%" a percent
+// sign; a "%" followed by any other byte is an error.
+//
+// Malformed patterns (unfinished set, "%" at the end, unbalanced captures,
+// invalid capture reference, ...) throw PatternError when the Pattern is built.
+// Matching never allocates per attempt beyond the result, and never recurses
+// deeper than a fixed limit (deeper patterns throw PatternError while matching).
+//
+// Repeated matching (find_all, substitute) goes from the left without overlap.
+// After an empty match the scan moves on one byte, and an empty match right at
+// the end of the previous match is not taken: "%a*" over "ab cd" matches "ab"
+// and "cd" only. An anchored pattern ("^...") is tried at the start only.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace routespeak::text {
+
+class PatternError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::size_t kMaxCaptures = 32;
+
+// One capture of a match: a byte range of the subject, or a position capture.
+struct Capture {
+    std::size_t start = 0;   // byte offset into the subject
+    std::size_t length = 0;  // bytes
+    bool is_position = false;  // "()" capture: value is start + 1
+};
+
+struct Match {
+    std::size_t start = 0;  // offset of the first byte of the whole match
+    std::size_t end = 0;    // offset one past the last byte
+    std::vector<Capture> captures;  // in order of their "(" in the pattern
+
+    // The text of capture i (0-based), or of the whole match when the pattern
+    // has no captures and i == 0. Position captures give their decimal value.
+    // Any other i throws PatternError.
+    std::string capture_text(std::string_view subject, std::size_t i) const;
+};
+
+// A checked pattern. Cheap to copy; build once and reuse.
+class Pattern {
+public:
+    explicit Pattern(std::string pattern);  // throws PatternError
+    const std::string& source() const noexcept { return source_; }
+    std::size_t capture_count() const noexcept { return capture_count_; }
+
+private:
+    friend class PatternMatcher;  // the matcher in pattern.cpp
+
+    std::string source_;
+    std::size_t capture_count_ = 0;
+    std::size_t body_ = 0;      // offset of the first item (after a leading "^")
+    bool anchored_ = false;     // leading "^"
+    bool plain_ = false;        // the body holds no special byte: a literal
+    int first_byte_ = -1;       // byte every match starts with, or -1
+};
+
+// First match at or after byte offset `init` (an anchored pattern only tries `init`).
+std::optional<Match> find(std::string_view subject, const Pattern& pattern,
+                          std::size_t init = 0);
+
+// All non-overlapping matches from the left (an empty match advances one byte).
+std::vector<Match> find_all(std::string_view subject, const Pattern& pattern);
+
+// Global substitution. `max_replacements` < 0 means no limit.
+struct SubstResult {
+    std::string text;
+    std::size_t count = 0;
+};
+
+// Replacement text with %0..%9 and %% (throws PatternError on a bad escape or a
+// reference to a capture the pattern does not have; checked before any match,
+// so also when nothing matches).
+SubstResult substitute(std::string_view subject, const Pattern& pattern,
+                       std::string_view replacement, long max_replacements = -1);
+
+// Callback form: called with the subject and the match; returning std::nullopt
+// keeps the matched text unchanged. In both forms `count` is the number of
+// matches, kept ones included.
+using SubstFunction =
+    std::function<std::optional<std::string>(std::string_view subject, const Match& match)>;
+SubstResult substitute(std::string_view subject, const Pattern& pattern,
+                       const SubstFunction& replace, long max_replacements = -1);
+
+// Convenience: pattern source given as text (checked on each call; prefer a
+// prebuilt Pattern on hot paths).
+inline std::optional<Match> find(std::string_view subject, std::string_view pattern,
+                                 std::size_t init = 0) {
+    return find(subject, Pattern(std::string(pattern)), init);
+}
+
+// Literal (plain) search: offset of the first occurrence at or after `init`.
+std::optional<std::size_t> find_plain(std::string_view subject, std::string_view needle,
+                                      std::size_t init = 0);
+
+// ASCII-only case mapping; other bytes unchanged.
+std::string to_lower_ascii(std::string_view s);
+std::string to_upper_ascii(std::string_view s);
+
+}  // namespace routespeak::text

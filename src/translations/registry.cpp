@@ -1,0 +1,32 @@
+// The hooks module of each language code that the engine speaks.
+#include <array>
+#include <utility>
+
+#include "translations/mods.hpp"
+
+namespace routespeak {
+
+namespace {
+
+struct LanguageMods {
+    std::string_view language_code;
+    Mods mods;
+};
+
+constexpr std::array kLanguages = {
+    LanguageMods{"en-GB", kBaseMods},
+    LanguageMods{"en-US", kBaseMods},
+};
+
+}  // namespace
+
+const Mods* find_language_mods(std::string_view language_code) {
+    for (const auto& language : kLanguages) {
+        if (language.language_code == language_code) {
+            return &language.mods;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace routespeak

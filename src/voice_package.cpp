@@ -1,0 +1,262 @@
+// The entry of a voice package: loading, and the pipeline of one event.
+#include "routespeak/voice_package.hpp"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "config/init.hpp"
+#include "content/init.hpp"
+#include "content/types_json.hpp"
+#include "modules.hpp"
+#include "platform/init.hpp"
+#include "prompt/init.hpp"
+#include "skin.hpp"
+#include "text/pattern.hpp"
+
+namespace routespeak {
+
+const Maneuver* InputTable::current_maneuver() const {
+    switch (maneuver) {
+        case ManeuverSlot::maneuver_1:
+            return maneuver_1 ? &*maneuver_1 : nullptr;
+        case ManeuverSlot::maneuver_2:
+            return maneuver_2 ? &*maneuver_2 : nullptr;
+        case ManeuverSlot::none:
+            break;
+    }
+    return nullptr;
+}
+
+namespace {
+
+TextTable text_table(const nlohmann::json& module, const std::string& label) {
+    if (!module.is_object()) {
+        throw PackageError(label, "", "expected an object of texts");
+    }
+    TextTable table;
+    for (const auto& [key, value] : module.items()) {
+        if (!value.is_string()) {
+            throw PackageError(label, key, "value must be text");
+        }
+        table.set(key, value.get<std::string>());
+    }
+    return table;
+}
+
+Variables variables_table(const nlohmann::json& module, const std::string& label) {
+    if (!module.is_object()) {
+        throw PackageError(label, "", "expected an object of phrases");
+    }
+    Variables variables;
+    for (const auto& [key, value] : module.items()) {
+        if (value.is_string()) {
+            variables.set_text(key, value.get<std::string>());
+        } else if (value.is_null()) {
+            throw PackageError(label, key, "phrase must not be null");
+        } else {
+            variables.set_value(key, value);
+        }
+    }
+    return variables;
+}
+
+const std::string kEmpty;
+
+}  // namespace
+
+struct VoicePackage::Impl final : LanguageSource {
+    std::filesystem::path folder;
+    ModuleLoader loader;
+    InputTable input;
+    RulesTable rules;
+
+    struct Language {
+        std::optional<TextTable> templates;
+        std::optional<LanguageTables> tables;
+    };
+    std::map<std::string, Language, std::less<>> languages;
+    std::map<std::string, TextTable, std::less<>> formats;
+    std::string language_code;  // of the call in progress
+
+    std::optional<PromptTable> last_prompt;
+    bool wrote = false;
+
+    void take_language_code() {
+        language_code.clear();
+        if (input.main_attribute_array) {
+            if (auto it = input.main_attribute_array->find("language_code");
+                it != input.main_attribute_array->end()) {
+                language_code = it->second;
+            }
+        }
+    }
+
+    explicit Impl(std::filesystem::path root) : folder(root), loader(std::move(root)) {}
+
+    void check_language_code() const {
+        if (!is_language_code(language_code)) {
+            throw PackageError("skin.json", "language_code",
+                               "not a language code: \"" + language_code + "\"");
+        }
+    }
+
+    const TextTable& templates() override {
+        check_language_code();
+        Language& language = languages[language_code];
+        if (!language.templates) {
+            const auto segments = {std::string_view("translations"), std::string_view(language_code),
+                                   std::string_view("templates")};
+            language.templates = text_table(loader.load(segments), module_label(segments));
+        }
+        return *language.templates;
+    }
+
+    const LanguageTables& tables() override {
+        check_language_code();
+        Language& language = languages[language_code];
+        if (!language.tables) {
+            const Mods* mods = find_language_mods(language_code);
+            if (mods == nullptr) {
+                throw PackageError("translations/" + language_code + "/mods", "",
+                                   "the engine has no hooks module for this language");
+            }
+            const std::string_view code(language_code);
+            const auto variables = {std::string_view("translations"), code,
+                                    std::string_view("variables")};
+            const auto clauses = {std::string_view("translations"), code,
+                                  std::string_view("clauses")};
+            LanguageTables tables;
+            tables.language_code = language_code;
+            tables.variables = variables_table(loader.load(variables), module_label(variables));
+            tables.clauses_file = module_label(clauses);
+            tables.clauses = text_table(loader.load(clauses), tables.clauses_file);
+            tables.templates_file = module_label({"translations", code, "templates"});
+            tables.mods = mods;
+            language.tables = std::move(tables);
+        }
+        return *language.tables;
+    }
+
+    const TextTable& format_table(const std::string& format) {
+        if (!is_output_format(format)) {
+            throw PackageError("voice_settings", "tts_output_format",
+                               "unknown output format \"" + format + "\"");
+        }
+        auto it = formats.find(format);
+        if (it == formats.end()) {
+            const auto segments = {std::string_view("platform"), std::string_view(format),
+                                   std::string_view("variables")};
+            it = formats.emplace(format, text_table(loader.load(segments), module_label(segments)))
+                     .first;
+        }
+        return it->second;
+    }
+
+    void get_text_output();
+};
+
+void VoicePackage::Impl::get_text_output() {
+    wrote = false;
+    input.maneuver = ManeuverSlot::maneuver_1;
+    auto message = extract(input);
+    if (!message) {
+        return;
+    }
+    std::optional<MessageTable> next_message;
+    if (input.maneuver_count && *input.maneuver_count == 1) {
+        message->order = "single";
+    } else {
+        message->order = "first";
+        input.maneuver = ManeuverSlot::maneuver_2;
+        next_message = extract(input);
+        if (next_message) {
+            next_message->order = "second";
+        }
+    }
+
+    static const TextMap kNoSettings;
+    const TextMap& settings = input.voice_settings ? *input.voice_settings : kNoSettings;
+    const SelectionRules selection_rules = get_selection_rules(rules, settings);
+
+    std::optional<PromptTable> prompt_table =
+        select(*message, next_message ? &*next_message : nullptr, selection_rules);
+
+    take_language_code();
+    std::string output_format = "ssml";
+    if (auto it = settings.find("tts_output_format"); it != settings.end()) {
+        output_format = it->second;
+    }
+    // An unknown format is a configuration defect, found before any work is
+    // written back.
+    if (!is_output_format(output_format)) {
+        format_table(output_format);
+    }
+
+    std::string sentence;
+    try {
+        sentence = realize(prompt_table ? &*prompt_table : nullptr, *this, output_format);
+    } catch (const text::PatternError& e) {
+        throw PackageError("translations/" + language_code + "/mods", "", e.what());
+    }
+
+    std::string path = input.audio_files_path_absolute.value_or("");
+    path += static_cast<char>(std::filesystem::path::preferred_separator);
+    std::string adapted = sentence.empty() ? std::string()
+                                           : adapt(sentence, format_table(output_format), path);
+    last_prompt = std::move(prompt_table);
+    input.result_list.assign(1, std::move(adapted));
+    wrote = true;
+}
+
+VoicePackage::VoicePackage(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+VoicePackage::VoicePackage(VoicePackage&&) noexcept = default;
+VoicePackage& VoicePackage::operator=(VoicePackage&&) noexcept = default;
+VoicePackage::~VoicePackage() = default;
+
+VoicePackage VoicePackage::load(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        throw PackageError(folder.string(), "", "not a voice package folder");
+    }
+    auto impl = std::make_unique<Impl>(folder);
+    try {
+        impl->rules = RulesTable::from_json(impl->loader.load({"config", "rules"}));
+    } catch (const std::invalid_argument& e) {
+        throw PackageError("config/rules.json", "", e.what());
+    }
+    run_skin(impl->loader.load({"skin"}), impl->input);
+    return VoicePackage(std::move(impl));
+}
+
+InputTable& VoicePackage::input() noexcept { return impl_->input; }
+const InputTable& VoicePackage::input() const noexcept { return impl_->input; }
+void VoicePackage::get_text_output() { impl_->get_text_output(); }
+const std::vector<std::string>& VoicePackage::result_list() const noexcept {
+    return impl_->input.result_list;
+}
+bool VoicePackage::last_call_wrote() const noexcept { return impl_->wrote; }
+
+std::string VoicePackage::apply_sentence_hook(std::string sentence) {
+    impl_->take_language_code();
+    return impl_->tables().mods->apply_language_specific_mods(std::move(sentence));
+}
+
+std::string VoicePackage::distance_phrase(std::string_view distance,
+                                          std::string_view unit_phrase_id) {
+    impl_->take_language_code();
+    const LanguageTables& tables = impl_->tables();
+    return tables.mods->get_distance_phrase(distance, unit_phrase_id, tables.variables);
+}
+
+const std::filesystem::path& VoicePackage::folder() const noexcept { return impl_->folder; }
+
+std::optional<std::string> VoicePackage::last_prompt_id() const {
+    return impl_->last_prompt ? impl_->last_prompt->prompt_id : std::nullopt;
+}
+
+nlohmann::json VoicePackage::last_prompt_table() const {
+    return impl_->last_prompt ? to_json(*impl_->last_prompt) : nlohmann::json();
+}
+
+}  // namespace routespeak

@@ -1,0 +1,165 @@
+// routespeak: the command-line host of the engine.
+//
+//   routespeak speak --package en-GB [--json] [FILE...]
+//   routespeak hooks --package en-US --sentence "Take A1234"
+//   routespeak hooks --package de-DE --distance 0.5 --unit nav.variable.UNIT.kilometers
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "modules.hpp"
+#include "routespeak/json_binding.hpp"
+#include "routespeak/voice_package.hpp"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string dump(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// A folder, or a language code looked up among the installed and built
+// packages.
+fs::path find_package(const std::string& name, const char* argv0) {
+    std::error_code ec;
+    if (fs::is_directory(name, ec)) {
+        return name;
+    }
+    if (!routespeak::is_language_code(name)) {
+        throw std::runtime_error("no package folder \"" + name + "\", and it is not a language code");
+    }
+    const std::string folder = "voice_package_" + name;
+    std::vector<fs::path> places;
+    if (const fs::path self = fs::weakly_canonical(fs::path(argv0), ec); !ec) {
+        places.push_back(self.parent_path().parent_path() / "share" / "routespeak" / "packages");
+        places.push_back(self.parent_path() / "packages");
+    }
+    places.emplace_back(ROUTESPEAK_INSTALL_PACKAGES);
+    places.emplace_back(ROUTESPEAK_BUILD_PACKAGES);
+    for (const auto& place : places) {
+        if (fs::is_directory(place / folder, ec)) {
+            return place / folder;
+        }
+    }
+    throw std::runtime_error("no voice package for \"" + name + "\" among the installed or built packages");
+}
+
+struct Source {
+    std::string label;
+    std::istream* stream;
+};
+
+int speak(routespeak::VoicePackage& package, const std::vector<std::string>& files, bool as_json) {
+    std::vector<std::ifstream> opened;
+    std::vector<Source> sources;
+    bool failed = false;
+    if (files.empty()) {
+        sources.push_back({"<stdin>", &std::cin});
+    } else {
+        opened.reserve(files.size());
+        for (const auto& file : files) {
+            opened.emplace_back(file, std::ios::binary);
+            if (!opened.back()) {
+                std::cerr << file << ": cannot be opened\n";
+                failed = true;
+                continue;
+            }
+            sources.push_back({file, &opened.back()});
+        }
+    }
+    for (const auto& source : sources) {
+        std::string line;
+        for (std::size_t number = 1; std::getline(*source.stream, line); ++number) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) {
+                continue;  // blank lines separate nothing and ask nothing
+            }
+            try {
+                routespeak::apply_event(package.input(), json::parse(line));
+                package.get_text_output();
+                const bool wrote = package.last_call_wrote();
+                if (as_json) {
+                    json out;
+                    out["result"] = wrote ? json(package.result_list().front()) : json();
+                    const auto id = package.last_prompt_id();
+                    out["prompt_id"] = wrote && id ? json(*id) : json();
+                    std::cout << dump(out) << '\n';
+                } else {
+                    std::cout << (wrote ? package.result_list().front() : std::string()) << '\n';
+                }
+            } catch (const std::exception& e) {
+                std::string what = e.what();
+                if (dynamic_cast<const json::parse_error*>(&e) != nullptr) {
+                    what = "not valid JSON: " + what;
+                }
+                failed = true;
+                std::cerr << source.label << ":" << number << ": " << what << '\n';
+                if (as_json) {
+                    std::cout << dump(json{{"error", what}}) << '\n';
+                } else {
+                    std::cout << '\n';
+                }
+            }
+        }
+    }
+    std::cout.flush();
+    return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"routespeak: the sentences a navigation voice speaks"};
+    app.require_subcommand(1);
+
+    std::string package_name;
+    bool as_json = false;
+    std::vector<std::string> files;
+    auto* speak_cmd = app.add_subcommand("speak", "speak host events, one JSON object per line");
+    speak_cmd->add_option("--package", package_name, "package folder or language code")->required();
+    speak_cmd->add_flag("--json", as_json, "print one JSON object per event");
+    speak_cmd->add_option("files", files, "event files (default: standard input)");
+
+    std::string hooks_package;
+    std::optional<std::string> sentence;
+    std::optional<std::string> distance;
+    std::optional<std::string> unit;
+    auto* hooks_cmd = app.add_subcommand("hooks", "show what the language hooks make of a text");
+    hooks_cmd->add_option("--package", hooks_package, "package folder or language code")->required();
+    auto* sentence_opt = hooks_cmd->add_option("--sentence", sentence, "a sentence for the sentence hook");
+    auto* distance_opt = hooks_cmd->add_option("--distance", distance, "a distance text for the distance hook");
+    auto* unit_opt = hooks_cmd->add_option("--unit", unit, "the unit phrase id, e.g. nav.variable.UNIT.meters");
+    distance_opt->needs(unit_opt);
+    unit_opt->needs(distance_opt);
+    sentence_opt->excludes(distance_opt);
+
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (*speak_cmd) {
+            auto package = routespeak::VoicePackage::load(find_package(package_name, argv[0]));
+            return speak(package, files, as_json);
+        }
+        auto package = routespeak::VoicePackage::load(find_package(hooks_package, argv[0]));
+        if (sentence) {
+            std::cout << package.apply_sentence_hook(*sentence) << '\n';
+        } else if (distance) {
+            std::cout << package.distance_phrase(*distance, *unit) << '\n';
+        } else {
+            std::cerr << "hooks: give --sentence, or --distance with --unit\n";
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "routespeak: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
