@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "translations/en-US/mods.hpp"
 #include "translations/mods.hpp"
 
 namespace routespeak {
@@ -15,7 +16,7 @@ struct LanguageMods {
 
 constexpr std::array kLanguages = {
     LanguageMods{"en-GB", kBaseMods},
-    LanguageMods{"en-US", kBaseMods},
+    LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
 };
 
 }  // namespace

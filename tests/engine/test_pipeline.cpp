@@ -1,0 +1,175 @@
+// The host's view: loading, one call after another, what result_list holds.
+#include <gtest/gtest.h>
+
+#include "support/fixture_package.hpp"
+
+namespace routespeak {
+namespace {
+
+using testing::FixturePackage;
+using testing::load_package;
+
+std::string speak(VoicePackage& package, const char* trigger) {
+    package.input().trigger = trigger;
+    package.get_text_output();
+    return package.result_list().at(0);
+}
+
+TEST(Pipeline, UnrecognisedTriggerKeepsTheEarlierSentence) {
+    auto package = load_package("en-GB");
+    EXPECT_EQ(speak(package, "GPS_SIGNAL_LOST"), "GPS signal lost.");
+    package.input().trigger = "range";  // wrong case: no trigger class
+    package.get_text_output();
+    EXPECT_FALSE(package.last_call_wrote());
+    EXPECT_EQ(package.result_list(), std::vector<std::string>{"GPS signal lost."});
+    package.input().trigger.reset();
+    package.get_text_output();
+    EXPECT_EQ(package.result_list(), std::vector<std::string>{"GPS signal lost."});
+}
+
+TEST(Pipeline, InstructionTriggerWithoutManeuverWritesNothing) {
+    auto package = load_package("en-GB");
+    speak(package, "GPS_SIGNAL_RESTORED");
+    package.input().trigger = "RANGE";
+    package.get_text_output();
+    EXPECT_FALSE(package.last_call_wrote());
+    EXPECT_EQ(package.result_list().at(0), "GPS signal restored.");
+}
+
+TEST(Pipeline, ManifestSetsDefaultsAndIdentity) {
+    auto package = load_package("en-GB");
+    const InputTable& input = package.input();
+    EXPECT_EQ(input.marc_code, "ENG");
+    EXPECT_EQ(input.id, "01ENG");
+    EXPECT_EQ(input.description, "voice package for English (UK)");
+    EXPECT_EQ(input.main_attribute_array->at("language_code"), "en-GB");
+    EXPECT_EQ(input.voice_settings->at("nguidance"), "true");
+    EXPECT_EQ(input.voice_settings->count("tts_output_format"), 0u);
+    EXPECT_EQ(input.speed_camera, "true");
+    EXPECT_EQ(input.speed_warner, "true");
+}
+
+TEST(Pipeline, SpeedSwitchesSilenceOnlyTheirNotice) {
+    auto package = load_package("en-GB");
+    package.input().speed_warner = "false";
+    EXPECT_EQ(speak(package, "SPEED_WARNER"), "");
+    EXPECT_TRUE(package.last_call_wrote());
+    EXPECT_EQ(speak(package, "GPS_SIGNAL_LOST"), "GPS signal lost.");
+    package.input().speed_camera = "false";
+    EXPECT_EQ(speak(package, "SAFETY_CAMERA_WARNER"), "");
+    package.input().speed_camera.reset();
+    EXPECT_EQ(speak(package, "SAFETY_CAMERA_WARNER"), "Speed camera ahead.");
+    package.input().above_speed_limit = true;
+    EXPECT_EQ(speak(package, "SAFETY_CAMERA_WARNER"), "Speed camera ahead. Check your speed.");
+    EXPECT_EQ(package.last_prompt_id(), "nav.speedcameraspeeding");
+}
+
+TEST(Pipeline, AudioPathAndOutputForms) {
+    auto package = load_package("en-GB");
+    package.input().voice_settings->emplace("tts_output_format", "tts01");
+    EXPECT_EQ(speak(package, "SPEED_WARNER"), "\x1b\\audio=\"/speeding_beep22K.wav\"\\");
+    package.input().audio_files_path_absolute = "/data/audio/";
+    EXPECT_EQ(speak(package, "SPEED_WARNER"), "\x1b\\audio=\"/data/audio//speeding_beep22K.wav\"\\");
+    package.input().voice_settings.reset();  // absent settings: ssml
+    package.input().audio_files_path_absolute = "/data/audio";
+    EXPECT_EQ(speak(package, "SPEED_WARNER"), "\x1b\\audio=\"/data/audio/speeding_beep22K.wav\"\\");
+}
+
+TEST(Pipeline, WarningIgnoresTheSecondManeuver) {
+    auto package = load_package("en-GB");
+    package.input().maneuver_count = 2;
+    Maneuver odd;
+    odd.id = "NOT_A_MANEUVER";
+    package.input().maneuver_1 = odd;
+    package.input().maneuver_2 = odd;
+    EXPECT_EQ(speak(package, "GPS_SIGNAL_LOST"), "GPS signal lost.");
+    package.input().maneuver_count = 1;
+    EXPECT_EQ(speak(package, "GPS_SIGNAL_LOST"), "GPS signal lost.");
+}
+
+TEST(PipelineErrors, UnknownOutputFormatLeavesResultAlone) {
+    auto package = load_package("en-GB");
+    speak(package, "GPS_SIGNAL_LOST");
+    package.input().voice_settings->insert_or_assign("tts_output_format", "../../etc/passwd");
+    package.input().trigger = "GPS_SIGNAL_RESTORED";
+    EXPECT_THROW(package.get_text_output(), PackageError);
+    EXPECT_EQ(package.result_list(), std::vector<std::string>{"GPS signal lost."});
+}
+
+TEST(PipelineErrors, UnsafeLanguageCodeIsRefused) {
+    for (const char* code : {"../en-GB", "en-GB/../../x", "en_GB", "", "en-", "-GB", "en-G B"}) {
+        auto package = load_package("en-GB");
+        package.input().main_attribute_array->insert_or_assign("language_code", code);
+        package.input().trigger = "GPS_SIGNAL_LOST";
+        try {
+            package.get_text_output();
+            ADD_FAILURE() << "accepted " << code;
+        } catch (const PackageError& e) {
+            EXPECT_EQ(e.key(), "language_code") << code;
+        }
+        EXPECT_TRUE(package.result_list().empty());
+    }
+}
+
+TEST(PipelineErrors, LanguageWithoutHooksModule) {
+    FixturePackage fixture("en-GB");
+    std::filesystem::copy(fixture.folder() / "translations/en-GB", fixture.folder() / "translations/xx-XX",
+                          std::filesystem::copy_options::recursive);
+    auto package = VoicePackage::load(fixture.folder());
+    package.input().main_attribute_array->insert_or_assign("language_code", "xx-XX");
+    package.input().trigger = "GPS_SIGNAL_LOST";
+    EXPECT_THROW(package.get_text_output(), PackageError);
+}
+
+struct BrokenFile {
+    const char* file;
+    const char* content;  // nullptr: the file is removed
+    bool at_load;
+};
+
+class BrokenPackage : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenPackage, RaisesAPackageErrorNamingTheFile) {
+    FixturePackage fixture("en-GB");
+    if (GetParam().content == nullptr) {
+        fixture.remove(GetParam().file);
+    } else {
+        fixture.write(GetParam().file, GetParam().content);
+    }
+    try {
+        auto package = VoicePackage::load(fixture.folder());
+        ASSERT_FALSE(GetParam().at_load) << "loaded";
+        package.input().trigger = "GPS_SIGNAL_LOST";
+        package.get_text_output();
+        ADD_FAILURE() << "no error";
+    } catch (const PackageError& e) {
+        EXPECT_EQ(e.file(), GetParam().file) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenPackage,
+    ::testing::Values(BrokenFile{"skin.json", nullptr, true},
+                      BrokenFile{"skin.json", "[{\"name\": \"language\", \"value\": 3}]", true},
+                      BrokenFile{"skin.json", "[{\"name\": \"unknown\", \"value\": \"x\"}]", true},
+                      BrokenFile{"config/rules.json", "{\"lane_count_limit\": {\"Values\": {}}}", true},
+                      BrokenFile{"config/rules.json", "{ not json", true},
+                      BrokenFile{"translations/en-GB/templates.json", nullptr, false},
+                      BrokenFile{"translations/en-GB/templates.json", "{\"nav.gpslost\": 5}", false},
+                      BrokenFile{"translations/en-GB/variables.json", "[", false},
+                      BrokenFile{"translations/en-GB/clauses.json", nullptr, false},
+                      BrokenFile{"platform/ssml/variables.json", nullptr, false}));
+
+TEST(PipelineErrors, NotAPackageFolder) {
+    EXPECT_THROW(VoicePackage::load("/nonexistent/voice_package_xx-XX"), PackageError);
+}
+
+TEST(PipelineErrors, TemplateMissingIsEmptyNotAnError) {
+    FixturePackage fixture("en-GB");
+    fixture.write("translations/en-GB/templates.json", "{}");
+    auto package = VoicePackage::load(fixture.folder());
+    EXPECT_EQ(speak(package, "GPS_SIGNAL_LOST"), "");
+}
+
+}  // namespace
+}  // namespace routespeak
