@@ -1,0 +1,46 @@
+// Authoring of a language's templates table from sentence fragments.
+//
+// A language keeps one source, `sentences.json`, and the templates table is
+// expanded from it for every prompt id that the engine can compose:
+//
+//   {
+//     "notices": {"nav.gpslost": "GPS signal lost.", ...},
+//     "time":    {"-": "{ACTION}", "now": "now {ACTION}",
+//                 "afterdistance": "in {DISTANCE}, {ACTION}"},
+//     "first":   {"turnkeep.-.direction": "{TURN_KEEP} {DIRECTION}", ...},
+//     "first_at": {"afterdistance.arrive.-.goal": "in {DISTANCE} you reach your {GOAL}"},
+//     "second":  {"turnkeep.-.-": "{IMMEDIATELY} {NEXT_TURN_KEEP}", ...},
+//     "single":  "{FIRST}.",
+//     "pair":    "{FIRST} and then {SECOND}.",
+//     "rows":    {"nav.-.enterroundabout.-.-.-.-.-": "Enter the roundabout."}
+//   }
+//
+// An instruction id nav.T.A.P.I.NA.NP.NI is made of its first part (time T,
+// action A, purpose P, additional information I) and its second part (next
+// action, purpose, information; "-.-.-" for one maneuver). The first part is
+// "first_at" of T.A.P.I when present, else "time" of T with {ACTION} replaced
+// by "first" of A.P.I. One maneuver gives "single" with {FIRST} replaced; two
+// give "pair" with {FIRST} and {SECOND} ("second" of NA.NP.NI) replaced. A row
+// in "rows" stands for its id as written. {ACTION}, {FIRST} and {SECOND} are
+// marks of this source only; they never reach a templates table.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace routespeak::authoring {
+
+struct Expansion {
+    std::map<std::string, std::string> templates;  // prompt id -> template
+    std::vector<std::string> missing;  // ids, or fragment keys, with no source
+    std::vector<std::string> unused;   // fragment keys and rows no id needs
+};
+
+// Expands the source for the given prompt ids. Throws std::invalid_argument
+// on a malformed source.
+Expansion expand_templates(const nlohmann::json& sentences, const std::vector<std::string>& prompt_ids);
+
+}  // namespace routespeak::authoring

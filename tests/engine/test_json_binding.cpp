@@ -1,0 +1,79 @@
+// Host events read from JSON.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "routespeak/json_binding.hpp"
+
+namespace routespeak {
+namespace {
+
+using nlohmann::json;
+
+TEST(JsonBinding, AssignsPresentKeysAndKeepsTheRest) {
+    InputTable input;
+    input.speed_warner = "true";
+    input.trigger = "GPS_SIGNAL_LOST";
+    apply_event(input, json::parse(R"({
+        "trigger": "RANGE", "maneuver_count": 1, "current_speed_in_m_s": 13.5,
+        "maneuver_1": {"id": "JUNCTION", "dist_to": 300, "dist_unit": "METERS",
+                       "dist_to_unit_string": "300", "turn": "QUITE_LEFT",
+                       "next_street": [{"text": "High Street", "language_code": "ENG"}],
+                       "next_street_phoneme_nt_sampa": "'haI stri:t",
+                       "natural_guidance": {"traffic_light": {"count": 1, "importance": 5}},
+                       "lane_information": [0, 1, -1]},
+        "voice_settings": {"tts_output_format": "raw"}})"));
+    EXPECT_EQ(input.trigger, "RANGE");
+    EXPECT_EQ(input.speed_warner, "true");
+    EXPECT_EQ(input.maneuver_count, 1);
+    ASSERT_TRUE(input.maneuver_1);
+    EXPECT_EQ(input.maneuver_1->next_street->at(0).text, "High Street");
+    EXPECT_EQ(input.maneuver_1->next_street->at(0).language_code, "ENG");
+    EXPECT_EQ(input.maneuver_1->next_street_phoneme_nt_sampa, "'haI stri:t");
+    EXPECT_EQ(input.maneuver_1->natural_guidance->at("traffic_light").count, 1);
+    EXPECT_EQ(input.maneuver_1->lane_information, (std::vector<double>{0, 1, -1}));
+    EXPECT_EQ(input.voice_settings->at("tts_output_format"), "raw");
+}
+
+TEST(JsonBinding, NullMakesAbsent) {
+    InputTable input;
+    input.trigger = "RANGE";
+    input.maneuver_2 = Maneuver{};
+    apply_event(input, json::parse(R"({"trigger": null, "maneuver_2": null})"));
+    EXPECT_FALSE(input.trigger);
+    EXPECT_FALSE(input.maneuver_2);
+}
+
+class BadEvent : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BadEvent, IsRefusedAndChangesNothing) {
+    InputTable input;
+    input.trigger = "GPS_SIGNAL_LOST";
+    EXPECT_THROW(apply_event(input, json::parse(GetParam())), EventError);
+    EXPECT_EQ(input.trigger, "GPS_SIGNAL_LOST");
+    EXPECT_FALSE(input.maneuver_1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadEvent,
+    ::testing::Values(R"([1, 2])", R"("RANGE")", R"({"trigger": 5})",
+                      R"({"trigger": "RANGE", "maneuver_1": {"dist_to": "300"}})",
+                      R"({"maneuver_1": {"next_street": "High Street"}})",
+                      R"({"maneuver_1": {"next_street": [{"language_code": "ENG"}]}})",
+                      R"({"maneuver_1": {"lane_information": [0, "1"]}})",
+                      R"({"maneuver_1": {"natural_guidance": {"stop_sign": 3}}})",
+                      R"({"maneuver_1": {"no_such_field": 1}})", R"({"voice_settings": {"nguidance": true}})",
+                      R"({"above_speed_limit": "yes"})", R"({"unknown": 1})"));
+
+TEST(JsonBinding, ErrorNamesTheField) {
+    InputTable input;
+    try {
+        apply_event(input, json::parse(R"({"maneuver_2": {"dist_to": "far"}})"));
+        FAIL();
+    } catch (const EventError& e) {
+        EXPECT_NE(std::string(e.what()).find("maneuver_2.dist_to"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace routespeak

@@ -1,0 +1,208 @@
+// The quality gate that every voice package in the tree must pass.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "packages/common_keys.hpp"
+#include "support/packages.hpp"
+
+namespace routespeak {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+std::vector<std::string> language_codes() {
+    std::vector<std::string> codes;
+    for (const auto& entry : fs::directory_iterator(testing::source_dir() / "data/translations")) {
+        if (entry.is_directory()) {
+            codes.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+json read(const fs::path& path) {
+    std::ifstream in(path);
+    return json::parse(in);
+}
+
+// Phrase ids that a package holds beyond the common set, read by its own hooks.
+const std::map<std::string, std::set<std::string>>& extra_keys() {
+    static const std::map<std::string, std::set<std::string>> extras = {};
+    return extras;
+}
+
+const std::set<std::string> kTemplatePlaceholders = {
+    "TURN_KEEP", "NEXT_TURN_KEEP", "DIRECTION", "NEXT_DIRECTION", "DISTANCE", "GOAL", "NEXT_GOAL",
+    "SIDE", "HIGHWAY", "NEXT_HIGHWAY", "TAKE_NTH_EXIT", "NEXT_TAKE_NTH_EXIT", "EXIT", "NEXT_EXIT",
+    "LANDMARK", "NEXT_LANDMARK", "IMMEDIATELY", "AGAIN", "LANE", "NEXT_LANE", "MOVE", "NEXT_MOVE",
+    "ROUTE", "NEXT_ROUTE", "STREET", "NEXT_STREET", "SIGNPOST", "NEXT_SIGNPOST"};
+
+const std::set<std::string> kPlatformNames = {"AUDIO", "PAUSE", "LANGUAGE", "BEGIN_PHONEME",
+                                              "BEGIN_LANGUAGE", "BEGIN_PHONEME_DEFAULT",
+                                              "END_PHONEME", "END_LANGUAGE", "BEGIN_ADDRESS",
+                                              "END_ADDRESS"};
+
+// Every "{NAME}" is one of the 28 and every "<...>" a well-formed platform
+// placeholder; gives the faults found.
+std::vector<std::string> check_marks(const std::string& text) {
+    std::vector<std::string> faults;
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        std::size_t end = open + 1;
+        while (end < text.size() && ((text[end] >= 'A' && text[end] <= 'Z') || text[end] == '_')) ++end;
+        if (end > open + 1 && end < text.size() && text[end] == '}') {
+            const std::string name = text.substr(open + 1, end - open - 1);
+            if (!kTemplatePlaceholders.count(name)) faults.push_back("unknown placeholder {" + name + "}");
+        } else {
+            faults.push_back("stray \"{\"");
+        }
+    }
+    if (text.find('}') != std::string::npos &&
+        std::count(text.begin(), text.end(), '}') != std::count(text.begin(), text.end(), '{')) {
+        faults.push_back("stray \"}\"");
+    }
+    for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        const std::size_t close = text.find('>', open);
+        if (close == std::string::npos) {
+            faults.push_back("unclosed \"<\"");
+            break;
+        }
+        const std::string inner = text.substr(open + 1, close - open - 1);
+        const std::string name = inner.substr(0, inner.find(':'));
+        const bool has_param = inner.find(':') != std::string::npos;
+        const bool parametrized = name == "AUDIO" || name == "PAUSE" || name == "LANGUAGE" ||
+                                  name == "BEGIN_PHONEME" || name == "BEGIN_LANGUAGE";
+        if (!kPlatformNames.count(name) || has_param != parametrized ||
+            (has_param && inner.size() == name.size() + 1) || inner.find('<') != std::string::npos) {
+            faults.push_back("malformed platform placeholder <" + inner + ">");
+        }
+    }
+    return faults;
+}
+
+class PackageGate : public ::testing::TestWithParam<std::string> {
+protected:
+    fs::path data() const { return testing::source_dir() / "data/translations" / GetParam(); }
+};
+
+TEST_P(PackageGate, ManifestHoldsTheTwentyTwoAssignments) {
+    const json skin = read(data() / "skin.json");
+    const std::vector<std::string> order = {
+        "_package_settings", "main_attribute_array", "voice_settings", "language", "language_id",
+        "language_loc", "main_attribute_array.LocalizedType", "main_attribute_array.language_code",
+        "main_attribute_array.ngLangCode", "marc_code", "speed_camera", "speed_warner", "config_file",
+        "description", "feature_list", "id", "output_type", "voice_settings.nguidance",
+        "voice_settings.nguidance_junction", "voice_settings.nguidance_stop_sign",
+        "voice_settings.nguidance_trafficlights", "voice_settings.prompt_mode"};
+    ASSERT_TRUE(skin.is_array());
+    ASSERT_EQ(skin.size(), order.size());
+    std::map<std::string, json> values;
+    for (std::size_t i = 0; i < skin.size(); ++i) {
+        std::string name = skin[i].at("name").get<std::string>();
+        if (skin[i].contains("key")) name += "." + skin[i]["key"].get<std::string>();
+        EXPECT_EQ(name, order[i]) << "assignment " << i + 1;
+        values[name] = skin[i].at("value");
+    }
+    EXPECT_EQ(values["main_attribute_array.language_code"], GetParam());
+    EXPECT_EQ(values["_package_settings"], json::object());
+    EXPECT_EQ(values["main_attribute_array"], json::object());
+    EXPECT_EQ(values["voice_settings"], json::object());
+    EXPECT_EQ(values["speed_camera"], "true");
+    EXPECT_EQ(values["speed_warner"], "true");
+    EXPECT_EQ(values["config_file"], "main.json");
+    EXPECT_EQ(values["description"], "voice package for " + values["language_loc"].get<std::string>());
+    EXPECT_EQ(values["feature_list"], json::parse(R"(["metric","imperial_uk","imperial_us"])"));
+    EXPECT_EQ(values["id"], values["language_id"].get<std::string>() + values["marc_code"].get<std::string>());
+    EXPECT_EQ(values["output_type"], "tts");
+    for (const char* setting : {"voice_settings.nguidance", "voice_settings.nguidance_junction",
+                                "voice_settings.nguidance_stop_sign", "voice_settings.nguidance_trafficlights"}) {
+        EXPECT_EQ(values[setting], "true") << setting;
+    }
+    EXPECT_EQ(values["voice_settings.prompt_mode"], "1");
+    EXPECT_EQ(values["language_id"].get<std::string>().size(), 2u);
+    EXPECT_EQ(values["marc_code"].get<std::string>().size(), 3u);
+}
+
+TEST_P(PackageGate, ClausesAreExactlyTheFifteen) {
+    const json clauses = read(data() / "clauses.json");
+    std::set<std::string> ids;
+    for (const auto& [id, text] : clauses.items()) {
+        ids.insert(id);
+        for (const auto& fault : check_marks(text.get<std::string>())) ADD_FAILURE() << id << ": " << fault;
+        EXPECT_EQ(text.get<std::string>().find("{DISTANCE}"), std::string::npos) << id;
+    }
+    const std::set<std::string> expected = {
+        "nav.clause.TURN_KEEP.move", "nav.clause.TURN_KEEP.lane", "nav.clause.TURN_KEEP.lane-move",
+        "nav.clause.DIRECTION.route.the", "nav.clause.DIRECTION.route.onthe",
+        "nav.clause.DIRECTION.route.ontothe", "nav.clause.DIRECTION.street.on",
+        "nav.clause.DIRECTION.street.onto", "nav.clause.DIRECTION.signpost.towards",
+        "nav.clause.DIRECTION.route-signpost.the", "nav.clause.DIRECTION.route-signpost.onthe",
+        "nav.clause.DIRECTION.route-signpost.ontothe", "nav.clause.DIRECTION.route-signpost.towards",
+        "nav.clause.DIRECTION.street-signpost.on", "nav.clause.DIRECTION.street-signpost.onto"};
+    EXPECT_EQ(ids, expected);
+}
+
+TEST_P(PackageGate, VariablesHoldTheKeySet) {
+    const json variables = read(data() / "variables.json");
+    std::set<std::string> expected(testing::kCommonKeys.begin(), testing::kCommonKeys.end());
+    if (auto it = extra_keys().find(GetParam()); it != extra_keys().end()) {
+        expected.insert(it->second.begin(), it->second.end());
+    }
+    std::set<std::string> ids;
+    for (const auto& [id, text] : variables.items()) {
+        ids.insert(id);
+        if (text.is_string()) {
+            for (const auto& fault : check_marks(text.get<std::string>())) ADD_FAILURE() << id << ": " << fault;
+            EXPECT_FALSE(text.get<std::string>().empty()) << id;
+        }
+    }
+    EXPECT_EQ(ids, expected);
+}
+
+TEST_P(PackageGate, TemplatesHoldOnlyKnownMarks) {
+    const json templates = read(data() / "templates.json");
+    ASSERT_TRUE(templates.is_object());
+    for (const auto& [id, text] : templates.items()) {
+        ASSERT_TRUE(text.is_string()) << id;
+        EXPECT_FALSE(text.get<std::string>().empty()) << id;
+        for (const auto& fault : check_marks(text.get<std::string>())) ADD_FAILURE() << id << ": " << fault;
+    }
+    EXPECT_EQ(templates.value("nav.speedsignal", ""), GetParam() == "ca-ES"
+                                                          ? "<AUDIO:speeding_beep22K.wav>."
+                                                          : "<AUDIO:speeding_beep22K.wav>");
+}
+
+TEST_P(PackageGate, LoadsAndSpeaksANotice) {
+    auto package = testing::load_package(GetParam());
+    package.input().trigger = "GPS_SIGNAL_LOST";
+    package.get_text_output();
+    ASSERT_EQ(package.result_list().size(), 1u);
+    EXPECT_FALSE(package.result_list()[0].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PackageGate, ::testing::ValuesIn(language_codes()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST(GateMarks, FindsFaults) {
+    EXPECT_TRUE(check_marks("{TURN_KEEP} <AUDIO:x.wav> <PAUSE:30> <END_PHONEME>").empty());
+    EXPECT_FALSE(check_marks("{TURN}").empty());
+    EXPECT_FALSE(check_marks("{turn").empty());
+    EXPECT_FALSE(check_marks("<AUDIO>").empty());
+    EXPECT_FALSE(check_marks("<END_PHONEME:x>").empty());
+    EXPECT_FALSE(check_marks("<BEEP:1>").empty());
+    EXPECT_FALSE(check_marks("a } b").empty());
+}
+
+}  // namespace
+}  // namespace routespeak

@@ -1,0 +1,93 @@
+// The command-line host, run as a package author would run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "support/packages.hpp"
+
+namespace routespeak {
+namespace {
+
+struct CliRun {
+    std::string out;
+    int status = -1;
+};
+
+// Runs the host with `args`, feeding `input` on standard input; standard
+// error is dropped.
+CliRun run(const std::string& args, const std::string& input) {
+    std::random_device rd;
+    const auto file = std::filesystem::temp_directory_path() / ("routespeak-cli-" + std::to_string(rd()));
+    std::ofstream(file, std::ios::binary) << input;
+    const std::string command =
+        std::string(ROUTESPEAK_CLI) + " " + args + " < '" + file.string() + "' 2>/dev/null";
+    CliRun result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        result.out.append(buffer.data(), n);
+    }
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::filesystem::remove(file);
+    return result;
+}
+
+TEST(Cli, SpeaksOneLinePerEvent) {
+    const CliRun r = run("speak --package en-GB",
+                      "{\"trigger\": \"GPS_SIGNAL_LOST\"}\n\n{\"trigger\": \"ROUTE_RECALCULATION\"}\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "GPS signal lost.\nNew route calculated.\n");
+}
+
+TEST(Cli, JsonModeReportsBadLinesAndGoesOn) {
+    const CliRun r = run("speak --package en-GB --json",
+                      "{\"trigger\": \"SPEED_WARNER\", \"voice_settings\": {\"tts_output_format\": \"tts01\"}}\n"
+                      "{not json\n"
+                      "{\"trigger\": 7}\n"
+                      "{\"trigger\": \"NOPE\"}\n"
+                      "{\"trigger\": \"GPS_SIGNAL_LOST\"}\n");
+    EXPECT_NE(r.status, 0);
+    std::vector<nlohmann::json> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(nlohmann::json::parse(r.out.substr(start, end - start)));
+    }
+    ASSERT_EQ(lines.size(), 5u) << r.out;
+    EXPECT_EQ(lines[0]["result"], "\x1b\\audio=\"/speeding_beep22K.wav\"\\");
+    EXPECT_EQ(lines[0]["prompt_id"], "nav.speedsignal");
+    EXPECT_TRUE(lines[1].contains("error"));
+    EXPECT_TRUE(lines[2].contains("error"));
+    EXPECT_TRUE(lines[3]["result"].is_null());
+    EXPECT_TRUE(lines[3]["prompt_id"].is_null());
+    EXPECT_EQ(lines[4]["result"], "GPS signal lost.");
+    // The escape byte is written escaped.
+    EXPECT_NE(r.out.find("\\u001b"), std::string::npos);
+}
+
+TEST(Cli, UnknownPackageFails) {
+    EXPECT_NE(run("speak --package xx-XX", "").status, 0);
+    EXPECT_NE(run("speak --package ../../etc", "").status, 0);
+}
+
+TEST(Cli, Hooks) {
+    EXPECT_EQ(run("hooks --package en-US --sentence 'Take A1234 towards B1002'", "").out,
+              "Take A1 2 3 4 towards B1 double oh 2\n");
+    EXPECT_EQ(run("hooks --package en-GB --distance 0.5 --unit nav.variable.UNIT.kilometers", "").out,
+              "0.5 kilometres\n");
+}
+
+}  // namespace
+}  // namespace routespeak

@@ -1,0 +1,48 @@
+// en-US road number reading.
+#include <gtest/gtest.h>
+
+#include "translations/mods.hpp"
+
+namespace routespeak {
+namespace {
+
+struct Case {
+    const char* in;
+    const char* out;
+};
+
+class RoadNumbers : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RoadNumbers, AreReadInGroups) {
+    const Mods* mods = find_language_mods("en-US");
+    ASSERT_NE(mods, nullptr);
+    EXPECT_EQ(mods->apply_language_specific_mods(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoadNumbers,
+    ::testing::Values(Case{"A1002", "A1 double oh 2"}, Case{"A1000", "A1 double oh 0"},
+                      Case{"A1023", "A1 oh 2 3"}, Case{"A1203", "A1 2 oh 3"}, Case{"A1200", "A1 2 oh 0"},
+                      Case{"A1234", "A1 2 3 4"}, Case{"A123", "A1 2 3"}, Case{"A1230", "A1 2 30"},
+                      Case{"A12345", "A1 2 3 45"}, Case{"US1234", "US1 2 3 4"}, Case{"M25", "M25"},
+                      Case{"A100", "A100"}, Case{"A102", "A102"}, Case{"A120", "A120"}, Case{"I405", "I405"},
+                      Case{"k1234", "k1234"}, Case{"A 1234", "A 1234"},
+                      Case{"Take A1234 towards B1002", "Take A1 2 3 4 towards B1 double oh 2"},
+                      Case{"<AUDIO:speeding_beep22K.wav>", "<AUDIO:speeding_beep22K.wav>"},
+                      // Placeholder parameters are never rewritten.
+                      Case{"on <BEGIN_PHONEME:A1234> A1234", "on <BEGIN_PHONEME:A1234> A1 2 3 4"},
+                      Case{"<AUDIO:X1234.wav>", "<AUDIO:X1234.wav>"},
+                      Case{"a <b A1234", "a <b A1 2 3 4"}));
+
+TEST(EnGbHooks, AreTheBaseHooks) {
+    const Mods* mods = find_language_mods("en-GB");
+    ASSERT_NE(mods, nullptr);
+    EXPECT_EQ(mods->apply_language_specific_mods("A1234"), "A1234");
+    Variables variables;
+    variables.set_text("nav.variable.UNIT.kilometers", "kilometres");
+    EXPECT_EQ(mods->get_distance_phrase("0.5", "nav.variable.UNIT.kilometers", variables), "0.5 kilometres");
+    EXPECT_EQ(mods->get_distance_phrase("1.50", "nav.variable.UNIT.kilometers", variables), "1.50 kilometres");
+}
+
+}  // namespace
+}  // namespace routespeak
