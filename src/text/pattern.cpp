@@ -1,6 +1,8 @@
 #include "text/pattern.hpp"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -54,7 +56,6 @@ constexpr std::array<unsigned, 256> kClassTable = make_class_table();
 constexpr bool is_upper(Byte c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool is_lower(Byte c) { return c >= 'a' && c <= 'z'; }
 constexpr bool is_digit(Byte c) { return c >= '0' && c <= '9'; }
-constexpr bool is_alnum(Byte c) { return (kClassTable[c] & (kAlpha | kDigit)) != 0; }
 constexpr Byte lower_of(Byte c) { return is_upper(c) ? static_cast<Byte>(c + ('a' - 'A')) : c; }
 constexpr Byte upper_of(Byte c) { return is_lower(c) ? static_cast<Byte>(c - ('a' - 'A')) : c; }
 
@@ -79,48 +80,76 @@ inline bool match_class(Byte c, Byte cl) {
     return is_upper(cl) ? !res : res;
 }
 
-// A set "[...]": p at the '[', ec at the closing ']'.
-inline bool match_bracket_class(Byte c, const Byte* p, const Byte* ec) {
-    bool sig = true;
-    if (p[1] == '^') {
-        sig = false;
-        ++p;
-    }
-    while (++p < ec) {
-        if (*p == kEsc) {
-            ++p;
-            if (match_class(c, *p)) return sig;
-        } else if (p[1] == '-' && p + 2 < ec) {
-            p += 2;
-            if (p[-2] <= c && c <= *p) return sig;
-        } else if (*p == c) {
-            return sig;
-        }
-    }
-    return !sig;
-}
+}  // namespace
 
-// End of the single item starting at p (the pattern is known to be valid).
-inline const Byte* class_end(const Byte* p) {
-    const Byte c = *p++;
-    if (c == kEsc) return p + 1;
-    if (c == '[') {
-        if (*p == '^') ++p;
-        do {
-            if (*p++ == kEsc) ++p;  // "%]" does not close the set
-        } while (*p != ']');
-        return p + 1;
+// Types of the compiled form (named, as Pattern::Program holds them).
+namespace pattern_impl {
+
+// A set of bytes, one bit each.
+struct ByteSet {
+    std::array<std::uint64_t, 4> bits{};
+
+    void add(Byte c) { bits[c >> 6] |= std::uint64_t{1} << (c & 63U); }
+    void add_range(Byte lo, Byte hi) {
+        for (unsigned c = lo; c <= hi; ++c) add(static_cast<Byte>(c));
     }
-    return p;
-}
+    void invert() {
+        for (std::uint64_t& w : bits) w = ~w;
+    }
+    bool has(Byte c) const { return ((bits[c >> 6] >> (c & 63U)) & 1U) != 0; }
+    void merge(const ByteSet& o) {
+        for (std::size_t i = 0; i < bits.size(); ++i) bits[i] |= o.bits[i];
+    }
+    int count() const {
+        int n = 0;
+        for (const std::uint64_t w : bits) n += std::popcount(w);
+        return n;
+    }
+};
+
+enum class ItemKind : std::uint8_t {
+    kSingle,        // one byte of `set`, with an optional quantifier
+    kOpen,          // "("
+    kOpenPosition,  // "()"
+    kClose,         // ")"
+    kEndAnchor,     // "$" at the end
+    kBalance,       // "%bxy"
+    kFrontier,      // "%f[set]"
+    kBackRef,       // "%1".."%9"
+};
+
+struct Item {
+    ByteSet set;
+    ItemKind kind = ItemKind::kSingle;
+    Byte quant = 0;  // 0, '*', '+', '-' or '?'
+    Byte x = 0;      // kBalance: open byte; kBackRef: capture index
+    Byte y = 0;      // kBalance: close byte
+};
+
+// Where the rest of a pattern (the items from some index on) can match: at a
+// byte of `bytes`, or at the end of the subject when `at_end`; anywhere when
+// `any`. Used to skip attempts that must fail.
+struct Lookahead {
+    ByteSet bytes;
+    bool at_end = false;
+    bool any = true;
+};
+
+}  // namespace pattern_impl
+
+using pattern_impl::ByteSet;
+using pattern_impl::Item;
+using pattern_impl::ItemKind;
+using pattern_impl::Lookahead;
+
+namespace {
 
 [[noreturn]] void fail(const std::string& what, const std::string& pattern) {
     throw PatternError(what + " in pattern \"" + pattern + "\"");
 }
 
-// Checked variant of class_end, used while validating. Returns the offset one
-// past the item.
-std::size_t checked_class_end(const std::string& pat, std::size_t p) {
+// Offset one past the single item (".", a byte, "%x" or a set) at p.
+std::size_t item_end(const std::string& pat, std::size_t p) {
     const std::size_t end = pat.size();
     const char c = pat[p++];
     if (c == '%') {
@@ -129,11 +158,11 @@ std::size_t checked_class_end(const std::string& pat, std::size_t p) {
     }
     if (c == '[') {
         if (p < end && pat[p] == '^') ++p;
-        do {
+        do {  // the first byte is always a member, so "[]]" is a set of ']'
             if (p == end) fail("malformed pattern (missing ']')", pat);
             if (pat[p++] == '%') {
                 if (p == end) fail("malformed pattern (missing ']')", pat);
-                ++p;
+                ++p;  // "%]" does not close the set
             }
             if (p == end) fail("malformed pattern (missing ']')", pat);
         } while (pat[p] != ']');
@@ -142,10 +171,73 @@ std::size_t checked_class_end(const std::string& pat, std::size_t p) {
     return p;
 }
 
+// The bytes of the class "%cl", for every byte cl.
+const std::array<ByteSet, 256>& class_sets() {
+    static const std::array<ByteSet, 256> sets = [] {
+        std::array<ByteSet, 256> t{};
+        for (unsigned cl = 0; cl < 256; ++cl) {
+            for (unsigned c = 0; c < 256; ++c) {
+                if (match_class(static_cast<Byte>(c), static_cast<Byte>(cl))) {
+                    t[cl].add(static_cast<Byte>(c));
+                }
+            }
+        }
+        return t;
+    }();
+    return sets;
+}
+
+// The bytes matched by the single item pat[p, ep). In a set, "%x" is a class
+// (or the byte x), "a-z" a range when a byte follows the '-' before the ']',
+// and any other byte itself.
+ByteSet item_set(const std::string& pat, std::size_t p, std::size_t ep) {
+    const auto* b = reinterpret_cast<const Byte*>(pat.data());
+    ByteSet set;
+    switch (b[p]) {
+        case '.':
+            set.invert();
+            return set;
+        case kEsc:
+            return class_sets()[b[p + 1]];
+        case '[':
+            break;
+        default:
+            set.add(b[p]);
+            return set;
+    }
+    const Byte* q = b + p;
+    const Byte* ec = b + ep - 1;
+    const bool negate = q[1] == '^';
+    if (negate) ++q;
+    while (++q < ec) {
+        if (*q == kEsc) {
+            ++q;
+            set.merge(class_sets()[*q]);
+        } else if (q[1] == '-' && q + 2 < ec) {
+            if (q[0] <= q[2]) set.add_range(q[0], q[2]);
+            q += 2;
+        } else {
+            set.add(*q);
+        }
+    }
+    if (negate) set.invert();
+    return set;
+}
+
 constexpr std::ptrdiff_t kCapUnfinished = -1;
 constexpr std::ptrdiff_t kCapPosition = -2;
 
 }  // namespace
+
+struct Pattern::Program {
+    std::vector<Item> items;
+    bool anchored = false;
+    bool plain = false;      // no special byte: `literal` is searched as it is
+    std::string literal;
+    // look[i]: where the items from i on can match; look[0] covers a whole match.
+    std::vector<Lookahead> look;
+    int first_byte = -1;  // every match starts with this byte (memchr)
+};
 
 // The backtracking matcher. All state lives in this object, on the caller's
 // stack; the recursion depth is bounded by kMaxMatchDepth.
@@ -153,45 +245,37 @@ class PatternMatcher {
 public:
     PatternMatcher(std::string_view subject, const Pattern& pattern)
         : pattern_(pattern),
+          prog_(*pattern.program_),
+          items_(prog_.items.data()),
+          n_items_(prog_.items.size()),
+          look_(prog_.look.data()),
+          lead_frontier_(n_items_ != 0 && items_[0].kind == ItemKind::kFrontier),
           src_init_(reinterpret_cast<const Byte*>(subject.data() != nullptr ? subject.data() : "")),
-          src_end_(src_init_ + subject.size()),
-          p_body_(reinterpret_cast<const Byte*>(pattern.source_.data()) + pattern.body_),
-          p_end_(reinterpret_cast<const Byte*>(pattern.source_.data()) + pattern.source_.size()) {}
+          src_end_(src_init_ + subject.size()) {}
 
     const Byte* begin() const { return src_init_; }
     const Byte* end() const { return src_end_; }
-    bool anchored() const { return pattern_.anchored_; }
+    bool anchored() const { return prog_.anchored; }
 
     // First match starting at or after `from`. On success the captures of
     // the match are in this object.
     bool search(const Byte* from, const Byte*& start, const Byte*& stop) {
         level_ = 0;
-        if (pattern_.plain_) {
-            const std::size_t n = static_cast<std::size_t>(p_end_ - p_body_);
-            const std::size_t left = static_cast<std::size_t>(src_end_ - from);
-            if (pattern_.anchored_) {
-                if (n > left || (n != 0 && std::memcmp(from, p_body_, n) != 0)) return false;
-                start = from;
-                stop = from + n;
-                return true;
-            }
-            const std::string_view hay(reinterpret_cast<const char*>(from), left);
-            const std::size_t pos =
-                hay.find(std::string_view(reinterpret_cast<const char*>(p_body_), n));
-            if (pos == std::string_view::npos) return false;
-            start = from + pos;
-            stop = start + n;
-            return true;
-        }
-        if (pattern_.anchored_) return try_at(from, start, stop);
+        if (prog_.plain) return search_literal(from, start, stop);
+        if (prog_.anchored) return try_at(from, start, stop);
         for (const Byte* s = from;; ++s) {
-            if (pattern_.first_byte_ >= 0) {
+            if (prog_.first_byte >= 0) {
                 if (s >= src_end_) return false;
                 s = static_cast<const Byte*>(
-                    std::memchr(s, pattern_.first_byte_, static_cast<std::size_t>(src_end_ - s)));
+                    std::memchr(s, prog_.first_byte, static_cast<std::size_t>(src_end_ - s)));
                 if (s == nullptr) return false;
+            } else if (!look_[0].any) {
+                while (s < src_end_ && !look_[0].bytes.has(*s)) ++s;
+                if (s == src_end_ && !look_[0].at_end) return false;
             }
-            if (try_at(s, start, stop)) return true;
+            // A leading frontier fails at once when the byte before is in its set.
+            const bool blocked = lead_frontier_ && s > src_init_ && items_[0].set.has(s[-1]);
+            if (!blocked && try_at(s, start, stop)) return true;
             if (s >= src_end_) return false;
         }
     }
@@ -204,7 +288,7 @@ public:
         if (!have_last || stop != last) return true;
         // The only way to end at `last` from `from` >= `last` is an empty
         // match there: move on one byte.
-        if (pattern_.anchored_ || start >= src_end_) return false;
+        if (prog_.anchored || start >= src_end_) return false;
         return search(start + 1, start, stop);
     }
 
@@ -245,149 +329,147 @@ private:
         std::ptrdiff_t len;
     };
 
+    bool search_literal(const Byte* from, const Byte*& start, const Byte*& stop) const {
+        const auto* lit = reinterpret_cast<const Byte*>(prog_.literal.data());
+        const std::size_t n = prog_.literal.size();
+        if (n > static_cast<std::size_t>(src_end_ - from)) return false;
+        if (prog_.anchored || n == 0) {
+            if (n != 0 && std::memcmp(from, lit, n) != 0) return false;
+            start = from;
+            stop = from + n;
+            return true;
+        }
+        const Byte* last = src_end_ - n;  // the last possible start
+        for (const Byte* s = from; s <= last; ++s) {
+            s = static_cast<const Byte*>(
+                std::memchr(s, lit[0], static_cast<std::size_t>(last - s) + 1));
+            if (s == nullptr) return false;
+            if (std::memcmp(s + 1, lit + 1, n - 1) == 0) {
+                start = s;
+                stop = s + n;
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool try_at(const Byte* s, const Byte*& start, const Byte*& stop) {
         level_ = 0;
         depth_ = kMaxMatchDepth;
-        const Byte* e = match(s, p_body_);
+        const Byte* e = match(s, 0);
         if (e == nullptr) return false;
         start = s;
         stop = e;
         return true;
     }
 
-    bool single_match(const Byte* s, const Byte* p, const Byte* ep) const {
-        if (s >= src_end_) return false;
-        const Byte c = *s;
-        switch (*p) {
-            case '.': return true;
-            case kEsc: return match_class(c, p[1]);
-            case '[': return match_bracket_class(c, p, ep - 1);
-            default: return *p == c;
-        }
+    bool single(const Byte* s, const Item& it) const { return s < src_end_ && it.set.has(*s); }
+
+    // False when the items from `next` on cannot match at s. Skipping such
+    // attempts changes no result; it only saves the calls.
+    bool may_continue(const Byte* s, std::size_t next) const {
+        const Lookahead& l = look_[next];
+        if (l.any) return true;
+        return s < src_end_ ? l.bytes.has(*s) : l.at_end;
     }
 
-    const Byte* match(const Byte* s, const Byte* p) {
+    const Byte* match(const Byte* s, std::size_t i) {
         if (depth_ == 0) {
             throw PatternError("pattern too complex: \"" + pattern_.source_ + "\"");
         }
         --depth_;
-        const Byte* r = match_body(s, p);
+        const Byte* r = match_body(s, i);
         ++depth_;
         return r;
     }
 
-    const Byte* match_body(const Byte* s, const Byte* p) {
-        for (;;) {
-            if (p == p_end_) return s;
-            switch (*p) {
-                case '(':
-                    if (p + 1 < p_end_ && p[1] == ')') return start_capture(s, p + 2, kCapPosition);
-                    return start_capture(s, p + 1, kCapUnfinished);
-                case ')':
-                    return end_capture(s, p + 1);
-                case '$':
-                    if (p + 1 == p_end_) return s == src_end_ ? s : nullptr;
-                    break;
-                case kEsc:
-                    switch (p[1]) {
-                        case 'b':
-                            s = match_balance(s, p + 2);
-                            if (s == nullptr) return nullptr;
-                            p += 4;
-                            continue;
-                        case 'f': {
-                            p += 2;
-                            const Byte* ep = class_end(p);
-                            const Byte prev = s == src_init_ ? 0 : s[-1];
-                            const Byte cur = s < src_end_ ? *s : 0;
-                            if (match_bracket_class(prev, p, ep - 1) ||
-                                !match_bracket_class(cur, p, ep - 1)) {
-                                return nullptr;
-                            }
-                            p = ep;
-                            continue;
-                        }
-                        case '0': case '1': case '2': case '3': case '4':
-                        case '5': case '6': case '7': case '8': case '9':
-                            s = match_capture(s, p[1]);
-                            if (s == nullptr) return nullptr;
-                            p += 2;
-                            continue;
-                        default:
-                            break;
-                    }
-                    break;
-                default:
-                    break;
-            }
-            // A single item, possibly followed by a quantifier.
-            const Byte* ep = class_end(p);
-            const Byte q = ep < p_end_ ? *ep : 0;
-            if (!single_match(s, p, ep)) {
-                if (q == '*' || q == '?' || q == '-') {
-                    p = ep + 1;
+    const Byte* match_body(const Byte* s, std::size_t i) {
+        for (;; ++i) {
+            if (i == n_items_) return s;
+            const Item& it = items_[i];
+            switch (it.kind) {
+                case ItemKind::kOpen: return start_capture(s, i + 1, kCapUnfinished);
+                case ItemKind::kOpenPosition: return start_capture(s, i + 1, kCapPosition);
+                case ItemKind::kClose: return end_capture(s, i + 1);
+                case ItemKind::kEndAnchor: return s == src_end_ ? s : nullptr;
+                case ItemKind::kBalance:
+                    s = match_balance(s, it.x, it.y);
+                    if (s == nullptr) return nullptr;
+                    continue;
+                case ItemKind::kFrontier: {
+                    const Byte prev = s == src_init_ ? 0 : s[-1];
+                    const Byte cur = s < src_end_ ? *s : 0;
+                    if (it.set.has(prev) || !it.set.has(cur)) return nullptr;
                     continue;
                 }
+                case ItemKind::kBackRef:
+                    s = match_capture(s, it.x);
+                    if (s == nullptr) return nullptr;
+                    continue;
+                case ItemKind::kSingle:
+                    break;
+            }
+            if (!single(s, it)) {
+                if (it.quant == '*' || it.quant == '?' || it.quant == '-') continue;
                 return nullptr;
             }
-            switch (q) {
+            switch (it.quant) {
                 case '?': {
-                    const Byte* r = match(s + 1, ep + 1);
-                    if (r != nullptr) return r;
-                    p = ep + 1;
+                    if (may_continue(s + 1, i + 1)) {
+                        const Byte* r = match(s + 1, i + 1);
+                        if (r != nullptr) return r;
+                    }
                     continue;
                 }
-                case '+': return max_expand(s + 1, p, ep);
-                case '*': return max_expand(s, p, ep);
-                case '-': return min_expand(s, p, ep);
-                default:
-                    ++s;
-                    p = ep;
-                    continue;
+                case '+': return max_expand(s + 1, it, i + 1);
+                case '*': return max_expand(s, it, i + 1);
+                case '-': return min_expand(s, it, i + 1);
+                default: ++s; continue;
             }
         }
     }
 
-    const Byte* max_expand(const Byte* s, const Byte* p, const Byte* ep) {
-        std::ptrdiff_t i = 0;
-        while (single_match(s + i, p, ep)) ++i;
-        for (; i >= 0; --i) {
-            const Byte* r = match(s + i, ep + 1);
+    const Byte* max_expand(const Byte* s, const Item& it, std::size_t next) {
+        std::ptrdiff_t n = 0;
+        while (single(s + n, it)) ++n;
+        for (; n >= 0; --n) {
+            if (!may_continue(s + n, next)) continue;
+            const Byte* r = match(s + n, next);
             if (r != nullptr) return r;
         }
         return nullptr;
     }
 
-    const Byte* min_expand(const Byte* s, const Byte* p, const Byte* ep) {
+    const Byte* min_expand(const Byte* s, const Item& it, std::size_t next) {
         for (;;) {
-            const Byte* r = match(s, ep + 1);
-            if (r != nullptr) return r;
-            if (!single_match(s, p, ep)) return nullptr;
+            if (may_continue(s, next)) {
+                const Byte* r = match(s, next);
+                if (r != nullptr) return r;
+            }
+            if (!single(s, it)) return nullptr;
             ++s;
         }
     }
 
-    const Byte* start_capture(const Byte* s, const Byte* p, std::ptrdiff_t what) {
+    const Byte* start_capture(const Byte* s, std::size_t next, std::ptrdiff_t what) {
         captures_[level_] = CaptureState{s, what};  // the count is checked when built
         ++level_;
-        const Byte* r = match(s, p);
+        const Byte* r = match(s, next);
         if (r == nullptr) --level_;
         return r;
     }
 
-    const Byte* end_capture(const Byte* s, const Byte* p) {
+    const Byte* end_capture(const Byte* s, std::size_t next) {
         int l = level_ - 1;
         while (captures_[l].len != kCapUnfinished) --l;  // balanced when built
         captures_[l].len = s - captures_[l].init;
-        const Byte* r = match(s, p);
+        const Byte* r = match(s, next);
         if (r == nullptr) captures_[l].len = kCapUnfinished;
         return r;
     }
 
-    const Byte* match_balance(const Byte* s, const Byte* p) const {
-        if (s >= src_end_ || *s != p[0]) return nullptr;
-        const Byte open = p[0];
-        const Byte close = p[1];
+    const Byte* match_balance(const Byte* s, Byte open, Byte close) const {
+        if (s >= src_end_ || *s != open) return nullptr;
         int depth = 1;
         while (++s < src_end_) {
             if (*s == close) {
@@ -399,9 +481,9 @@ private:
         return nullptr;
     }
 
-    const Byte* match_capture(const Byte* s, Byte digit) const {
-        const CaptureState& c = captures_[digit - '1'];  // a closed capture
-        if (c.len < 0) return nullptr;  // a position never matches text
+    const Byte* match_capture(const Byte* s, std::size_t l) const {
+        const CaptureState& c = captures_[l];  // a closed capture
+        if (c.len < 0) return nullptr;         // a position never matches text
         const auto len = static_cast<std::size_t>(c.len);
         if (static_cast<std::size_t>(src_end_ - s) >= len && std::memcmp(c.init, s, len) == 0) {
             return s + len;
@@ -410,24 +492,81 @@ private:
     }
 
     const Pattern& pattern_;
+    const Pattern::Program& prog_;
+    const Item* items_;
+    std::size_t n_items_;
+    const Lookahead* look_;
+    bool lead_frontier_;
     const Byte* src_init_;
     const Byte* src_end_;
-    const Byte* p_body_;
-    const Byte* p_end_;
     int level_ = 0;
     int depth_ = kMaxMatchDepth;
-    std::array<CaptureState, kMaxCaptures> captures_{};
+    std::array<CaptureState, kMaxCaptures> captures_;  // written before read
 };
+
+namespace {
+
+// Lookaheads of every suffix of the items, from the back.
+std::vector<Lookahead> lookaheads(const std::vector<Item>& items) {
+    std::vector<Lookahead> look(items.size() + 1);  // the empty rest matches anywhere
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const Item& it = items[i];
+        const Lookahead& rest = look[i + 1];
+        Lookahead& l = look[i];
+        switch (it.kind) {
+            case ItemKind::kOpen:
+            case ItemKind::kOpenPosition:
+            case ItemKind::kClose:  // consume nothing
+                l = rest;
+                break;
+            case ItemKind::kFrontier:  // consumes nothing; the next byte (NUL at the end) is in the set
+                l.any = false;
+                l.bytes = it.set;
+                l.at_end = it.set.has(0);
+                if (!rest.any) {
+                    for (std::size_t w = 0; w < l.bytes.bits.size(); ++w) {
+                        l.bytes.bits[w] &= rest.bytes.bits[w];
+                    }
+                    l.at_end = l.at_end && rest.at_end;
+                }
+                break;
+            case ItemKind::kEndAnchor:
+                l.any = false;
+                l.at_end = true;
+                break;
+            case ItemKind::kBalance:
+                l.any = false;
+                l.bytes.add(it.x);
+                break;
+            case ItemKind::kBackRef:  // the capture may be empty
+                break;
+            case ItemKind::kSingle:
+                if (it.quant == '*' || it.quant == '?' || it.quant == '-') {
+                    if (rest.any) break;
+                    l = rest;
+                    l.bytes.merge(it.set);
+                } else {
+                    l.any = false;
+                    l.bytes = it.set;
+                }
+                break;
+        }
+    }
+    return look;
+}
+
+}  // namespace
 
 Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
     const std::string& pat = source_;
+    auto prog = std::make_shared<Program>();
     const std::size_t end = pat.size();
     std::size_t p = 0;
     if (p < end && pat[p] == '^') {
-        anchored_ = true;
+        prog->anchored = true;
         ++p;
     }
-    body_ = p;
+    const std::size_t body = p;
 
     std::array<bool, kMaxCaptures> closed{};
     std::array<std::size_t, kMaxCaptures> open{};
@@ -435,21 +574,33 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
     std::size_t level = 0;
     while (p < end) {
         const char c = pat[p];
+        Item item;
         if (c == '(') {
             if (level >= kMaxCaptures) fail("too many captures", pat);
             if (p + 1 < end && pat[p + 1] == ')') {
+                item.kind = ItemKind::kOpenPosition;
                 closed[level++] = true;
                 p += 2;
             } else {
+                item.kind = ItemKind::kOpen;
                 closed[level] = false;
                 open[open_count++] = level++;
                 ++p;
             }
+            prog->items.push_back(item);
             continue;
         }
         if (c == ')') {
             if (open_count == 0) fail("invalid pattern capture (unmatched ')')", pat);
             closed[open[--open_count]] = true;
+            item.kind = ItemKind::kClose;
+            prog->items.push_back(item);
+            ++p;
+            continue;
+        }
+        if (c == '$' && p + 1 == end) {
+            item.kind = ItemKind::kEndAnchor;
+            prog->items.push_back(item);
             ++p;
             continue;
         }
@@ -457,13 +608,21 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
             const auto d = static_cast<Byte>(pat[p + 1]);
             if (d == 'b') {
                 if (p + 3 >= end) fail("malformed pattern (missing arguments to '%b')", pat);
+                item.kind = ItemKind::kBalance;
+                item.x = static_cast<Byte>(pat[p + 2]);
+                item.y = static_cast<Byte>(pat[p + 3]);
+                prog->items.push_back(item);
                 p += 4;
                 continue;
             }
             if (d == 'f') {
                 p += 2;
                 if (p >= end || pat[p] != '[') fail("missing '[' after '%f'", pat);
-                p = checked_class_end(pat, p);
+                const std::size_t ep = item_end(pat, p);
+                item.kind = ItemKind::kFrontier;
+                item.set = item_set(pat, p, ep);
+                prog->items.push_back(item);
+                p = ep;
                 continue;
             }
             if (is_digit(d)) {
@@ -472,37 +631,37 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
                     !closed[static_cast<std::size_t>(l)]) {
                     fail(std::string("invalid capture index %") + static_cast<char>(d), pat);
                 }
+                item.kind = ItemKind::kBackRef;
+                item.x = static_cast<Byte>(l);
+                prog->items.push_back(item);
                 p += 2;
                 continue;
             }
         }
-        p = checked_class_end(pat, p);
-        if (p < end && (pat[p] == '*' || pat[p] == '+' || pat[p] == '-' || pat[p] == '?')) ++p;
+        const std::size_t ep = item_end(pat, p);
+        item.set = item_set(pat, p, ep);
+        p = ep;
+        if (p < end && (pat[p] == '*' || pat[p] == '+' || pat[p] == '-' || pat[p] == '?')) {
+            item.quant = static_cast<Byte>(pat[p++]);
+        }
+        prog->items.push_back(item);
     }
     if (open_count != 0) fail("unfinished capture", pat);
     capture_count_ = level;
 
-    const std::string_view body = std::string_view(pat).substr(body_);
-    plain_ = body.find_first_of(kSpecials) == std::string_view::npos;
-    if (!plain_ && !body.empty()) {
-        // A leading literal byte that must start every match lets the search
-        // skip ahead with memchr.
-        std::size_t item_end = 1;
-        int lead = -1;
-        const auto c0 = static_cast<Byte>(body[0]);
-        if (c0 == '%') {
-            const auto c1 = static_cast<Byte>(body[1]);
-            if (!is_alnum(c1)) lead = c1;
-            item_end = 2;
-        } else if (c0 != '(' && c0 != '[' && c0 != '.' && !(c0 == '$' && body.size() == 1)) {
-            lead = c0;
-        }
-        if (lead >= 0 && item_end < body.size()) {
-            const char q = body[item_end];
-            if (q == '*' || q == '-' || q == '?') lead = -1;
-        }
-        first_byte_ = lead;
+    const std::string_view body_text = std::string_view(pat).substr(body);
+    if (body_text.find_first_of(kSpecials) == std::string_view::npos) {
+        prog->plain = true;
+        prog->literal = std::string(body_text);
     }
+    prog->look = lookaheads(prog->items);
+    const Lookahead& whole = prog->look[0];
+    if (!whole.any && !whole.at_end && whole.bytes.count() == 1) {
+        for (unsigned c = 0; c < 256; ++c) {
+            if (whole.bytes.has(static_cast<Byte>(c))) prog->first_byte = static_cast<int>(c);
+        }
+    }
+    program_ = std::move(prog);
 }
 
 std::string Match::capture_text(std::string_view subject, std::size_t i) const {

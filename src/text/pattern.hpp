@@ -31,6 +31,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -72,14 +73,12 @@ public:
     std::size_t capture_count() const noexcept { return capture_count_; }
 
 private:
+    struct Program;               // the compiled form, shared by copies
     friend class PatternMatcher;  // the matcher in pattern.cpp
 
     std::string source_;
     std::size_t capture_count_ = 0;
-    std::size_t body_ = 0;      // offset of the first item (after a leading "^")
-    bool anchored_ = false;     // leading "^"
-    bool plain_ = false;        // the body holds no special byte: a literal
-    int first_byte_ = -1;       // byte every match starts with, or -1
+    std::shared_ptr<const Program> program_;
 };
 
 // First match at or after byte offset `init` (an anchored pattern only tries `init`).
