@@ -4,6 +4,13 @@
 
 namespace routespeak {
 
+const ContentTable* content_of(const PromptTable& table, SegmentOrder order) {
+    if (order == SegmentOrder::current) {
+        return &table.current;
+    }
+    return table.next ? &*table.next : nullptr;
+}
+
 namespace {
 
 bool is_placeholder_byte(char c) { return (c >= 'A' && c <= 'Z') || c == '_'; }
@@ -18,13 +25,6 @@ std::optional<std::string> phrase_of(const std::optional<std::string>& phrase_id
         return *phrase;
     }
     return std::nullopt;
-}
-
-const ContentTable* content_of(const PromptTable& table, SegmentOrder order) {
-    if (order == SegmentOrder::current) {
-        return &table.current;
-    }
-    return table.next ? &*table.next : nullptr;
 }
 
 template <typename Field>
@@ -57,10 +57,8 @@ std::optional<std::string> turn_phrase(const PromptTable& table, SegmentOrder or
 std::string spoken_name(const PromptTable& table, SegmentOrder order,
                         std::optional<DirectionElement> ContentTable::*member,
                         const Substitutes& substitutes) {
-    return _get_direction(field_of(table, order, member),
-                          table.current.vp_marc_lang_code.value_or(""),
-                          table.current.vp_supported_lang_code.value_or(""),
-                          substitutes.output_format);
+    return _get_direction(field_of(table, order, member), table.current.vp_marc_lang_code,
+                          table.current.vp_supported_lang_code, substitutes.output_format);
 }
 
 // The value of one placeholder, or nullopt to leave it as written.

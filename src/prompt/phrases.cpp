@@ -1,41 +1,209 @@
-// Placeholder until clause and phrase choice lands.
+// Clause and phrase choice: the turn-keep and direction clauses, and the
+// landmark, immediately and again phrases.
+#include <array>
+
+#include "prompt/constants.hpp"
 #include "prompt/realization.hpp"
+#include "routespeak/error.hpp"
+#include "text/number.hpp"
 
 namespace routespeak {
 
-std::string _get_turn_keep_phrase(const PromptTable&, const Substitutes&, SegmentOrder) { return {}; }
-std::string _get_direction_phrase(const PromptTable&, const Substitutes&, SegmentOrder) { return {}; }
-std::optional<std::string> _get_natural_guidance(const NaturalGuidanceElement*, const Variables&) {
-    return std::string();
+namespace {
+
+std::optional<std::string> phrase_of(std::string_view phrase_id, const Variables& variables) {
+    if (const std::string* phrase = variables.text(phrase_id)) {
+        return *phrase;
+    }
+    return std::nullopt;
 }
+
+// The clause written for the second maneuver: every "{" opens a "NEXT_" name.
+std::string next_form(std::string_view clause) {
+    std::string out;
+    out.reserve(clause.size() + 16);
+    for (char c : clause) {
+        out += c;
+        if (c == '{') {
+            out += "NEXT_";
+        }
+    }
+    return out;
+}
+
+// The clause filled for the maneuver, without the language hooks.
+std::string fill_clause(std::string_view clause_id, const PromptTable& prompt_table,
+                        const Substitutes& substitutes, SegmentOrder segment_order) {
+    const std::string* clause = substitutes.clauses.find(clause_id);
+    if (clause == nullptr) {
+        throw PackageError(std::string(substitutes.clauses_file), std::string(clause_id),
+                           "missing clause");
+    }
+    for (const ClauseFrame* frame = substitutes.filling; frame != nullptr; frame = frame->outer) {
+        if (frame->clause_id == clause_id && frame->segment_order == segment_order) {
+            throw PackageError(std::string(substitutes.clauses_file), std::string(clause_id),
+                               "the clause asks for itself");
+        }
+    }
+    const ClauseFrame frame{clause_id, segment_order, substitutes.filling};
+    const Substitutes inner{substitutes.variables, substitutes.clauses, substitutes.output_format,
+                            substitutes.clauses_file, &frame};
+    if (segment_order == SegmentOrder::next) {
+        return _substitute_placeholders(next_form(*clause), prompt_table, inner, nullptr);
+    }
+    return _substitute_placeholders(*clause, prompt_table, inner, nullptr);
+}
+
+const DirectionElement* element(const std::optional<DirectionElement>& field) {
+    return field ? &*field : nullptr;
+}
+
+// The clause id of a direction element: the clause family and the element's
+// preposition; nullopt for an element without a preposition, which no
+// direction clause can phrase.
+std::optional<std::string> direction_clause_id(std::string_view family,
+                                               const DirectionElement& direction) {
+    if (!direction.preposition_id) {
+        return std::nullopt;
+    }
+    std::string id = "nav.clause.DIRECTION.";
+    id += family;
+    id += '.';
+    id += *direction.preposition_id;
+    return id;
+}
+
+bool is_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A comma at the end, with the white space after it, goes: what is left of a
+// clause whose last name is empty.
+void cut_final_comma(std::string& phrase) {
+    std::size_t end = phrase.size();
+    while (end > 0 && is_white_space(phrase[end - 1])) {
+        --end;
+    }
+    if (end > 0 && phrase[end - 1] == ',') {
+        phrase.erase(end - 1);
+    }
+}
+
+}  // namespace
+
+std::string _get_turn_keep_phrase(const PromptTable& prompt_table, const Substitutes& substitutes,
+                                  SegmentOrder segment_order) {
+    const ContentTable* content = content_of(prompt_table, segment_order);
+    if (content == nullptr || !content->turn_information) {
+        return {};
+    }
+    return fill_clause(content->turn_information->turn_clause_id, prompt_table, substitutes,
+                       segment_order);
+}
+
+std::string _get_direction_phrase(const PromptTable& prompt_table, const Substitutes& substitutes,
+                                  SegmentOrder segment_order) {
+    const ContentTable* content = content_of(prompt_table, segment_order);
+    if (content == nullptr) {
+        return {};
+    }
+    const DirectionElement* route = element(content->route);
+    const DirectionElement* street = element(content->street);
+    const DirectionElement* signpost = element(content->signpost);
+
+    // The prompt id covers both maneuvers; class and purpose are the first one's.
+    const ContentTable& first = prompt_table.current;
+    const std::string_view prompt_id =
+        prompt_table.prompt_id ? std::string_view(*prompt_table.prompt_id) : std::string_view();
+    auto holds = [&](std::string_view word) {
+        return prompt_id.find(word) != std::string_view::npos;
+    };
+
+    // An element without a preposition (a ferry's street or route) cannot
+    // complete its clause id: the rule that would phrase it does not apply.
+    std::optional<std::string> clause_id;
+    if ((holds("tocontinue") || holds("tojoin")) && (route || street) && signpost) {
+        clause_id = route ? direction_clause_id("route-signpost", *route)
+                          : direction_clause_id("street-signpost", *street);
+    }
+    if (!clause_id && first.class_ == "highway_turn" && route &&
+        ((holds("toexit") && !holds("tocontinue")) || (holds("turnkeep") && !first.purpose))) {
+        clause_id = "nav.clause.DIRECTION.route-signpost.towards";
+    }
+    if (!clause_id) {
+        const std::array<std::pair<std::string_view, const DirectionElement*>, 3> candidates = {{
+            {"signpost", signpost},
+            {"street", street},
+            {"route", route},
+        }};
+        for (const auto& [family, direction] : candidates) {
+            if (direction != nullptr && (clause_id = direction_clause_id(family, *direction))) {
+                break;
+            }
+        }
+    }
+    if (!clause_id) {
+        return {};
+    }
+    std::string phrase = fill_clause(*clause_id, prompt_table, substitutes, segment_order);
+    cut_final_comma(phrase);
+    return phrase;
+}
+
+std::optional<std::string> _get_natural_guidance(const NaturalGuidanceElement* element,
+                                                 const Variables& variables) {
+    if (element == nullptr) {
+        return std::string();
+    }
+    if (element->type == "t_junction") {
+        return phrase_of("nav.variable.LANDMARK.endofroad", variables);
+    }
+    std::string_view kind;
+    if (element->type == "traffic_light") {
+        kind = "light";
+    } else if (element->type == "stop_sign") {
+        kind = "stop";
+    } else {
+        return std::nullopt;
+    }
+    if (!element->count) {
+        return std::nullopt;
+    }
+    const std::string* ordinal = order_prefix(text::format_number(*element->count));
+    if (ordinal == nullptr) {
+        return std::nullopt;
+    }
+    std::string phrase_id = "nav.variable.LANDMARK.";
+    phrase_id += *ordinal;
+    phrase_id += kind;
+    return phrase_of(phrase_id, variables);
+}
+
 std::optional<std::string> _get_immediately_phrase(const std::optional<std::string>& phrase_id,
                                                    const Variables& variables) {
     if (!phrase_id) {
         return std::string();
     }
-    const std::string* phrase = variables.text(*phrase_id);
-    return phrase ? std::optional<std::string>(*phrase) : std::nullopt;
-}
-std::optional<std::string> _get_again_phrase(const PromptTable&, const Variables&) {
-    return std::string();
+    return phrase_of(*phrase_id, variables);
 }
 
-std::string _get_distance(const PromptTable& prompt_table, const Variables& variables,
-                          const Mods& mods) {
-    if (!prompt_table.current.distance_value) {
-        return {};
+std::optional<std::string> _get_again_phrase(const PromptTable& prompt_table,
+                                             const Variables& variables) {
+    const ContentTable& first = prompt_table.current;
+    if (!first.turn_information || !prompt_table.next || !prompt_table.next->turn_information) {
+        return std::string();
     }
-    return mods.get_distance_phrase(*prompt_table.current.distance_value,
-                                    prompt_table.current.distance_unit_phrase_id.value_or(""),
-                                    variables);
-}
-std::optional<std::string> _adapt_mile_phrase(std::string_view, std::string_view, const Variables&) {
-    return std::nullopt;
-}
-
-std::string _get_direction(const DirectionElement* element, std::string_view, std::string_view,
-                           std::string_view) {
-    return element ? element->name : std::string();
+    const std::optional<std::string>& first_move = first.turn_information->move_phrase_id;
+    const std::optional<std::string>& next_move =
+        prompt_table.next->turn_information->move_phrase_id;
+    if (!first_move || !next_move) {
+        return std::string();
+    }
+    for (std::string_view bearing : {"left", "right", "straight", "middle"}) {
+        if (first_move->find(bearing) != std::string::npos &&
+            next_move->find(bearing) != std::string::npos) {
+            return phrase_of("nav.variable.again", variables);
+        }
+    }
+    return std::string();
 }
 
 }  // namespace routespeak

@@ -15,6 +15,16 @@ namespace routespeak {
 // Which maneuver a phrase is made for.
 enum class SegmentOrder { current, next };
 
+// The content of the maneuver, or nullptr when there is no second one.
+const ContentTable* content_of(const PromptTable& table, SegmentOrder order);
+
+// One clause being filled, and the clause whose filling asked for it.
+struct ClauseFrame {
+    std::string_view clause_id;
+    SegmentOrder segment_order;
+    const ClauseFrame* outer;
+};
+
 // The language's tables handed through every substitution, and the output
 // format, which decides how transcribed names are laid out.
 struct Substitutes {
@@ -22,6 +32,9 @@ struct Substitutes {
     const TextTable& clauses;
     std::string_view output_format;  // "ssml", "raw" or "tts01"
     std::string_view clauses_file;   // for errors about a missing clause
+    // The clauses being filled, innermost first: a clause that asks for
+    // itself again is a defect of the package, not an endless loop.
+    const ClauseFrame* filling = nullptr;
 };
 
 // Fills the template's placeholders. `mods` is the language's hooks when a
@@ -31,7 +44,7 @@ std::string _substitute_placeholders(std::string_view tmpl, const PromptTable& p
 
 std::string _cleanup(std::string phrase);
 
-// Clause and phrase choice.
+// Clause and phrase choice. A clause id without a row throws PackageError.
 std::string _get_turn_keep_phrase(const PromptTable& prompt_table, const Substitutes& substitutes,
                                   SegmentOrder segment_order);
 std::string _get_direction_phrase(const PromptTable& prompt_table, const Substitutes& substitutes,
@@ -50,8 +63,26 @@ std::optional<std::string> _adapt_mile_phrase(std::string_view distance_value,
                                               std::string_view distance_unit,
                                               const Variables& variables);
 
-// Spoken names.
-std::string _get_direction(const DirectionElement* element, std::string_view marc_code,
-                           std::string_view supported_lang_code, std::string_view output_format);
+// Spoken names. `marc_code` is the package's voice-language code and
+// `supported_lang_code` its two-letter language code, both lower case as the
+// prompt table carries them; an empty output format means "ssml".
+std::string _get_direction(const DirectionElement* element,
+                           const std::optional<std::string>& marc_code,
+                           const std::optional<std::string>& supported_lang_code,
+                           std::string_view output_format);
+bool _phonemes_supported(std::string_view output_format);
+std::string _get_phoneme(std::string_view information_string,
+                         const std::optional<std::string>& information_phoneme,
+                         const std::optional<std::string>& phoneme_lang_code,
+                         const std::optional<std::string>& marc_code,
+                         const std::optional<std::string>& supported_lang_code,
+                         std::string_view output_format);
+std::string _build_ssml_phoneme(std::string_view nuance_lang_code, std::string_view phoneme,
+                                std::string_view orthographic);
+
+// The TTS voice code of a package's upper-cased voice-language code, and the
+// voice code that reads a transcription of an upper-cased phonetic language.
+std::optional<std::string_view> marc_to_nuance(std::string_view marc_code);
+std::optional<std::string_view> phoneme_lang_to_nuance(std::string_view phoneme_lang_code);
 
 }  // namespace routespeak

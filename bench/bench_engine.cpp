@@ -1,0 +1,93 @@
+// Benchmarks of what the engine promises a host: a sentence per event, the
+// cost of loading a package, and the memory a loaded package holds.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "routespeak/json_binding.hpp"
+#include "routespeak/voice_package.hpp"
+
+namespace {
+
+const std::string kPackages = ROUTESPEAK_BUILD_PACKAGES;
+const std::string kCorpus = ROUTESPEAK_BENCH_CORPUS;
+
+std::vector<nlohmann::json> corpus() {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(kCorpus);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find_first_not_of(" \t\r") != std::string::npos) {
+            events.push_back(nlohmann::json::parse(line));
+        }
+    }
+    return events;
+}
+
+// One loaded package per corpus event, each holding its event's input, so
+// that the loop measures get_text_output alone.
+std::vector<routespeak::VoicePackage> prepared(const std::string& code, const std::string& format) {
+    std::vector<routespeak::VoicePackage> packages;
+    routespeak::InputTable input = routespeak::VoicePackage::load(kPackages + "/voice_package_" + code).input();
+    for (const auto& event : corpus()) {
+        routespeak::apply_event(input, event);
+        auto package = routespeak::VoicePackage::load(kPackages + "/voice_package_" + code);
+        package.input() = input;
+        if (!package.input().voice_settings) package.input().voice_settings.emplace();
+        (*package.input().voice_settings)["tts_output_format"] = format;
+        package.get_text_output();  // warm: tables loaded
+        packages.push_back(std::move(package));
+    }
+    return packages;
+}
+
+void get_text_output(benchmark::State& state, const std::string& code, const std::string& format) {
+    auto packages = prepared(code, format);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        auto& package = packages[i];
+        package.get_text_output();
+        benchmark::DoNotOptimize(package.result_list());
+        if (++i == packages.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void load_package(benchmark::State& state, const std::string& code) {
+    for (auto _ : state) {
+        auto package = routespeak::VoicePackage::load(kPackages + "/voice_package_" + code);
+        package.input().trigger = "GPS_SIGNAL_LOST";
+        package.get_text_output();
+        benchmark::DoNotOptimize(package.result_list());
+    }
+}
+
+void package_memory(benchmark::State& state, const std::string& code) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        auto packages = prepared(code, "ssml");
+        packages.erase(packages.begin() + 1, packages.end());
+        const std::size_t after = mallinfo2().uordblks;
+        bytes = after - before;
+        benchmark::DoNotOptimize(packages);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK_CAPTURE(get_text_output, en_GB_ssml, "en-GB", "ssml");
+BENCHMARK_CAPTURE(get_text_output, en_GB_raw, "en-GB", "raw");
+BENCHMARK_CAPTURE(get_text_output, en_GB_tts01, "en-GB", "tts01");
+BENCHMARK_CAPTURE(get_text_output, en_US_ssml, "en-US", "ssml");
+BENCHMARK_CAPTURE(get_text_output, de_DE_ssml, "de-DE", "ssml");
+BENCHMARK_CAPTURE(load_package, en_GB, "en-GB")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(package_memory, en_GB, "en-GB")->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

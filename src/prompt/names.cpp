@@ -1,0 +1,175 @@
+// Spoken names: a street, route, signpost or exit name as written, or by its
+// phonetic transcription laid out for the output format.
+#include <array>
+#include <utility>
+
+#include "prompt/abbreviation.hpp"
+#include "prompt/realization.hpp"
+#include "text/pattern.hpp"
+
+namespace routespeak {
+
+namespace {
+
+using VoiceCodes = std::pair<std::string_view, std::string_view>;
+
+// Upper-cased voice-language code of a package to the TTS voice of its own
+// language.
+constexpr std::array<VoiceCodes, 36> kMarcToNuance = {{
+    {"010", "ENU"}, {"019", "DUB"}, {"051", "FRC"}, {"076", "PTB"}, {"083", "SPM"},
+    {"ARG", "SPA"}, {"BUL", "BGB"}, {"BRA", "PTB"}, {"CAT", "CAE"}, {"CHN", "MNC"},
+    {"CZE", "CZC"}, {"DAN", "DAD"}, {"DUT", "DUN"}, {"ENG", "ENG"}, {"FIN", "FIF"},
+    {"FRE", "FRF"}, {"GER", "GED"}, {"GRE", "GRG"}, {"HKG", "CAH"}, {"HUN", "HUH"},
+    {"ARA", "GFA"}, {"IND", "IDI"}, {"ITA", "ITI"}, {"JPN", "JPJ"}, {"KOR", "KOK"},
+    {"NOR", "NON"}, {"POL", "PLP"}, {"POR", "PTP"}, {"RUM", "ROR"}, {"RUS", "RUR"},
+    {"SLO", "SKS"}, {"SPA", "SPE"}, {"SWE", "SWS"}, {"THA", "THT"}, {"TUR", "TRT"},
+    {"TWN", "MNT"},
+}};
+
+// Upper-cased language of a transcription to the TTS voice that reads it.
+// Some languages are read by a neighbour's voice (Galician by Portuguese,
+// Hebrew by US English, Malay by Indonesian, Ukrainian by Russian).
+constexpr std::array<VoiceCodes, 32> kPhonemeLangToNuance = {{
+    {"EN", "ENG"}, {"ES", "SPE"}, {"DE", "GED"}, {"FR", "FRF"}, {"PT", "PTP"}, {"AR", "GFA"},
+    {"BG", "BGB"}, {"CA", "CAE"}, {"ZH", "MNC"}, {"CZ", "CZC"}, {"DA", "DAD"}, {"NL", "DUN"},
+    {"FI", "FIF"}, {"GL", "PTP"}, {"EL", "GRG"}, {"HE", "ENU"}, {"HU", "HUH"}, {"ID", "IDI"},
+    {"IT", "ITI"}, {"JP", "JPJ"}, {"KO", "KOK"}, {"MS", "IDI"}, {"NB", "NON"}, {"PL", "PLP"},
+    {"RO", "ROR"}, {"RU", "RUR"}, {"SR", "SRP"}, {"SK", "SKS"}, {"SV", "SWS"}, {"TH", "THT"},
+    {"TR", "TRT"}, {"UK", "RUR"},
+}};
+
+template <std::size_t N>
+std::optional<std::string_view> voice_code(const std::array<VoiceCodes, N>& table,
+                                           std::string_view key) {
+    for (const auto& [code, voice] : table) {
+        if (code == key) {
+            return voice;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string xml_escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// The escape-sequence layout: address reading, a switch to the reading voice
+// and back when the transcription is of another language, and a pause at each
+// "<break>" between the parts of the transcription.
+std::string build_tts01_phoneme(std::string_view name, std::string_view phoneme,
+                                bool switch_language, std::string_view reading_voice,
+                                std::string_view package_voice) {
+    static const text::Pattern kBreak("<break>");
+    const std::string phonemes =
+        text::substitute(phoneme, kBreak, "<END_PHONEME><PAUSE:30><BEGIN_PHONEME_DEFAULT>").text;
+    std::string out = "<BEGIN_ADDRESS>";
+    if (switch_language) {
+        out += "<LANGUAGE:";
+        out += reading_voice;
+        out += '>';
+    }
+    out += "<BEGIN_PHONEME:";
+    out += name;
+    out += '>';
+    out += phonemes;
+    out += "<END_PHONEME>";
+    if (switch_language) {
+        out += "<LANGUAGE:";
+        out += package_voice;
+        out += '>';
+    }
+    out += "<END_ADDRESS>";
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string_view> marc_to_nuance(std::string_view marc_code) {
+    return voice_code(kMarcToNuance, marc_code);
+}
+
+std::optional<std::string_view> phoneme_lang_to_nuance(std::string_view phoneme_lang_code) {
+    return voice_code(kPhonemeLangToNuance, phoneme_lang_code);
+}
+
+bool _phonemes_supported(std::string_view output_format) { return output_format != "raw"; }
+
+std::string _build_ssml_phoneme(std::string_view nuance_lang_code, std::string_view phoneme,
+                                std::string_view orthographic) {
+    std::string out = "<BEGIN_LANGUAGE:";
+    out += nuance_lang_code;
+    out += "><BEGIN_PHONEME:";
+    out += xml_escape(phoneme);
+    out += '>';
+    out += orthographic;
+    out += "<END_PHONEME><END_LANGUAGE>";
+    return out;
+}
+
+std::string _get_phoneme(std::string_view information_string,
+                         const std::optional<std::string>& information_phoneme,
+                         const std::optional<std::string>& phoneme_lang_code,
+                         const std::optional<std::string>& marc_code,
+                         const std::optional<std::string>& supported_lang_code,
+                         std::string_view output_format) {
+    const std::string name(information_string);
+    if (!_phonemes_supported(output_format)) {
+        return name;
+    }
+    if (name.empty() || !information_phoneme || information_phoneme->empty() ||
+        !phoneme_lang_code || !marc_code) {
+        return name;
+    }
+    const std::string supported =
+        supported_lang_code ? text::to_upper_ascii(*supported_lang_code) : std::string();
+    const std::string phoneme_lang = text::to_upper_ascii(*phoneme_lang_code);
+    // Thai voices get no transcriptions at all, Indonesian ones no Indonesian
+    // transcriptions.
+    if (supported == "TH" || (supported == "ID" && phoneme_lang == "ID")) {
+        return name;
+    }
+    const auto reading_voice = phoneme_lang_to_nuance(phoneme_lang);
+    const auto package_voice = marc_to_nuance(text::to_upper_ascii(*marc_code));
+    if ((output_format == "ssml" || output_format.empty()) && reading_voice) {
+        return _build_ssml_phoneme(*reading_voice, *information_phoneme, name);
+    }
+    if (!reading_voice || !package_voice) {
+        return name;
+    }
+    const bool switch_language = !supported_lang_code || *phoneme_lang_code != *supported_lang_code;
+    return build_tts01_phoneme(name, *information_phoneme, switch_language, *reading_voice,
+                               *package_voice);
+}
+
+std::string _get_direction(const DirectionElement* element,
+                           const std::optional<std::string>& marc_code,
+                           const std::optional<std::string>& supported_lang_code,
+                           std::string_view output_format) {
+    if (element == nullptr) {
+        return {};
+    }
+    std::string spoken = _get_phoneme(element->name, element->phonetic_form,
+                                      element->phonetic_language, marc_code, supported_lang_code,
+                                      output_format);
+    if (spoken != element->name) {
+        return spoken;
+    }
+    static const text::Pattern kSlash("/");
+    return text::substitute(_expand_abbreviation(element->name, element->orthographic_language),
+                            kSlash, "<PAUSE:30>")
+        .text;
+}
+
+}  // namespace routespeak
