@@ -7,6 +7,7 @@
 
 #include "config/init.hpp"
 #include "content/init.hpp"
+#include "content/reachable.hpp"
 #include "content/types_json.hpp"
 #include "modules.hpp"
 #include "platform/init.hpp"
@@ -187,11 +188,6 @@ void VoicePackage::Impl::get_text_output() {
     if (auto it = settings.find("tts_output_format"); it != settings.end()) {
         output_format = it->second;
     }
-    // An unknown format is a configuration defect, found before any work is
-    // written back.
-    if (!is_output_format(output_format)) {
-        format_table(output_format);
-    }
 
     std::string sentence;
     try {
@@ -202,6 +198,8 @@ void VoicePackage::Impl::get_text_output() {
 
     std::string path = input.audio_files_path_absolute.value_or("");
     path += static_cast<char>(std::filesystem::path::preferred_separator);
+    // An empty sentence needs no format table, so an unknown format only
+    // fails a call that has something to say.
     std::string adapted = sentence.empty() ? std::string()
                                            : adapt(sentence, format_table(output_format), path);
     last_prompt = std::move(prompt_table);
@@ -247,6 +245,15 @@ std::string VoicePackage::distance_phrase(std::string_view distance,
     impl_->take_language_code();
     const LanguageTables& tables = impl_->tables();
     return tables.mods->get_distance_phrase(distance, unit_phrase_id, tables.variables);
+}
+
+std::vector<std::string> VoicePackage::reachable_prompt_ids() const {
+    return routespeak::reachable_prompt_ids(impl_->rules);
+}
+
+bool VoicePackage::has_template(std::string_view prompt_id) {
+    impl_->take_language_code();
+    return impl_->templates().find(prompt_id) != nullptr;
 }
 
 const std::filesystem::path& VoicePackage::folder() const noexcept { return impl_->folder; }

@@ -60,6 +60,13 @@ public:
     std::string apply_sentence_hook(std::string sentence);
     std::string distance_phrase(std::string_view distance, std::string_view unit_phrase_id);
 
+    // Tools for package authors: the sorted prompt ids that the engine can
+    // give under the package's rules table (for any voice settings), and
+    // whether the language's templates table holds an id. has_template throws
+    // PackageError on a package defect.
+    std::vector<std::string> reachable_prompt_ids() const;
+    bool has_template(std::string_view prompt_id);
+
     const std::filesystem::path& folder() const noexcept;
 
 private:

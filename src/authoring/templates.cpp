@@ -46,6 +46,14 @@ std::string fill(std::string frame, const std::string& mark, const std::string& 
     return frame;
 }
 
+// A template opens with a capital where its first byte is an ASCII letter.
+std::string sentence_case(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    return text;
+}
+
 std::vector<std::string> split_segments(const std::string& id) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -84,6 +92,7 @@ Expansion expand_templates(const json& sentences, const std::vector<std::string>
     const Lookup first_at{section(sentences, "first_at"), "first_at", used};
     const Lookup second{section(sentences, "second"), "second", used};
     const Lookup rows{section(sentences, "rows"), "rows", used};
+    const Lookup pair_at{section(sentences, "pair_at"), "pair_at", used};
     const std::string single = text_of(sentences, "single", "{FIRST}.");
     const std::string pair = text_of(sentences, "pair", "{FIRST}, then {SECOND}.");
 
@@ -123,7 +132,7 @@ Expansion expand_templates(const json& sentences, const std::vector<std::string>
             first_part = fill(*frame, "{ACTION}", *action);
         }
         if (second_key == "-.-.-") {
-            out.templates[id] = fill(single, "{FIRST}", first_part);
+            out.templates[id] = sentence_case(fill(single, "{FIRST}", first_part));
             continue;
         }
         const std::string* next = second.get(second_key);
@@ -131,10 +140,12 @@ Expansion expand_templates(const json& sentences, const std::vector<std::string>
             missing.insert("second:" + second_key);
             continue;
         }
-        out.templates[id] = fill(fill(pair, "{FIRST}", first_part), "{SECOND}", *next);
+        const std::string* frame = pair_at.get(time_key + "." + first_key);
+        out.templates[id] =
+            sentence_case(fill(fill(frame ? *frame : pair, "{FIRST}", first_part), "{SECOND}", *next));
     }
     out.missing.assign(missing.begin(), missing.end());
-    for (const Lookup* lookup : {&notices, &times, &first, &first_at, &second, &rows}) {
+    for (const Lookup* lookup : {&notices, &times, &first, &first_at, &second, &rows, &pair_at}) {
         for (const auto& item : lookup->table.items()) {
             const std::string key = std::string(lookup->name) + ":" + item.key();
             if (!used.count(key)) {

@@ -12,6 +12,7 @@
 //     "second":  {"turnkeep.-.-": "{IMMEDIATELY} {NEXT_TURN_KEEP}", ...},
 //     "single":  "{FIRST}.",
 //     "pair":    "{FIRST} and then {SECOND}.",
+//     "pair_at": {"-.arrive.-.goal": "{FIRST}. Then {SECOND}."},
 //     "rows":    {"nav.-.enterroundabout.-.-.-.-.-": "Enter the roundabout."}
 //   }
 //
@@ -20,8 +21,10 @@
 // action, purpose, information; "-.-.-" for one maneuver). The first part is
 // "first_at" of T.A.P.I when present, else "time" of T with {ACTION} replaced
 // by "first" of A.P.I. One maneuver gives "single" with {FIRST} replaced; two
-// give "pair" with {FIRST} and {SECOND} ("second" of NA.NP.NI) replaced. A row
-// in "rows" stands for its id as written. {ACTION}, {FIRST} and {SECOND} are
+// give "pair" (or "pair_at" of T.A.P.I) with {FIRST} and {SECOND} ("second"
+// of NA.NP.NI) replaced. A row
+// in "rows" stands for its id as written. An expanded template whose first
+// byte is an ASCII small letter gets its capital. {ACTION}, {FIRST} and {SECOND} are
 // marks of this source only; they never reach a templates table.
 #pragma once
 

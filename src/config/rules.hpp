@@ -25,6 +25,14 @@ struct ConfigNode {
     std::map<std::string, ConfigNode, std::less<>> values;
     const ConfigNode* star = nullptr;  // the "*" branch inside `values`, if any
 
+    // Move-only: `star` points into `values`, which a move hands over whole
+    // but a copy would not.
+    ConfigNode() = default;
+    ConfigNode(ConfigNode&&) noexcept = default;
+    ConfigNode& operator=(ConfigNode&&) noexcept = default;
+    ConfigNode(const ConfigNode&) = delete;
+    ConfigNode& operator=(const ConfigNode&) = delete;
+
     static ConfigNode leaf(nlohmann::json setting);
     // Builds a node from its JSON form; `where` names the node in errors.
     // Throws std::invalid_argument on a malformed node.
@@ -32,7 +40,8 @@ struct ConfigNode {
 };
 
 // The attributes of one question to a rule. Values are texts; absent
-// attributes are simply not set.
+// attributes are simply not set. Names are kept as views: pass names that
+// outlive the table (the literals of the consulting code).
 class AttributeTable {
 public:
     AttributeTable& set(std::string_view name, std::string value);

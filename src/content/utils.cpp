@@ -154,18 +154,26 @@ std::string escape_replacement_string(std::string_view pattern) {
     return out;
 }
 
+std::string replace_all_literal(std::string_view text, std::string_view needle,
+                                std::string_view value) {
+    if (needle.empty()) {
+        return std::string(text);
+    }
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t hit; (hit = text.find(needle, pos)) != std::string_view::npos;) {
+        out.append(text, pos, hit - pos);
+        out += value;
+        pos = hit + needle.size();
+    }
+    out.append(text, pos);
+    return out;
+}
+
 std::string _get_parametrized_replacement(std::string_view placeholder, std::string_view key,
                                           const TextTable& variables) {
-    std::string parameter;
-    for (char c : placeholder) {
-        if (c != '<' && c != '>') {
-            parameter += c;
-        }
-    }
-    const std::string marker = std::string(key) + ":";
-    for (std::size_t at; (at = parameter.find(marker)) != std::string::npos;) {
-        parameter.erase(at, marker.size());
-    }
+    std::string parameter = replace_all_literal(replace_all_literal(placeholder, "<", ""), ">", "");
+    parameter = replace_all_literal(parameter, std::string(key) + ":", "");
     std::string row_key = "platform_var.";
     row_key += key;
     const std::string* row = variables.find(row_key);
@@ -173,15 +181,7 @@ std::string _get_parametrized_replacement(std::string_view placeholder, std::str
         return {};
     }
     // The parameter goes in literally, "%" and all.
-    std::string out;
-    std::size_t pos = 0;
-    for (std::size_t at; (at = row->find("<PARAM>", pos)) != std::string::npos;) {
-        out.append(*row, pos, at - pos);
-        out += parameter;
-        pos = at + 7;
-    }
-    out.append(*row, pos);
-    return out;
+    return replace_all_literal(*row, "<PARAM>", parameter);
 }
 
 }  // namespace routespeak

@@ -52,6 +52,11 @@ std::string escape_pattern_string(std::string_view pattern);
 // Every "%" doubled, so the text is inserted literally as a replacement.
 std::string escape_replacement_string(std::string_view pattern);
 
+// Every occurrence of `needle` replaced by `value`, in one pass from the
+// left; nothing has a special meaning. An empty needle changes nothing.
+std::string replace_all_literal(std::string_view text, std::string_view needle,
+                                std::string_view value);
+
 // The control text of a platform placeholder with a parameter: the format's
 // row for `key` with each "<PARAM>" replaced by the parameter. Empty when the
 // format has no row for `key`.

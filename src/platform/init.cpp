@@ -8,24 +8,6 @@ namespace routespeak {
 
 namespace {
 
-// Replaces every occurrence of `needle` in `text`, literally.
-std::string replace_all_literal(std::string_view text, std::string_view needle,
-                                std::string_view value) {
-    std::string out;
-    std::size_t pos = 0;
-    while (true) {
-        const std::size_t hit = text.find(needle, pos);
-        if (hit == std::string_view::npos) {
-            break;
-        }
-        out.append(text, pos, hit - pos);
-        out += value;
-        pos = hit + needle.size();
-    }
-    out.append(text, pos);
-    return out;
-}
-
 std::string remove_all(std::string_view text, std::string_view needle) {
     return replace_all_literal(text, needle, "");
 }
@@ -92,7 +74,6 @@ std::optional<std::string> _get_replacement_value(std::string_view placeholder,
 
 std::string adapt(std::string_view raw_prompt, const TextTable& variables,
                   std::string_view file_path) {
-    std::string sentence(raw_prompt);
     // Each placeholder is replaced where it stands: control texts never hold
     // a placeholder of the sentence, so one pass from the left is exact.
     std::string out;

@@ -96,6 +96,62 @@ TEST(PipelineErrors, UnknownOutputFormatLeavesResultAlone) {
     EXPECT_EQ(package.result_list(), std::vector<std::string>{"GPS signal lost."});
 }
 
+TEST(Pipeline, UnknownOutputFormatIsHarmlessWhenThereIsNothingToSay) {
+    // No sentence, no format table: the empty text is written as for any
+    // other format, and nothing is looked up under the bad name.
+    auto package = load_package("en-GB");
+    speak(package, "GPS_SIGNAL_LOST");
+    package.input().voice_settings->insert_or_assign("tts_output_format", "../../etc/passwd");
+    for (const char* trigger : {"TRAFFIC_WARNER", "TRAFFIC_DETOUR_FAILED"}) {
+        EXPECT_EQ(speak(package, trigger), "") << trigger;
+        EXPECT_TRUE(package.last_call_wrote()) << trigger;
+    }
+    package.input().speed_warner = "false";
+    EXPECT_EQ(speak(package, "SPEED_WARNER"), "");
+}
+
+Maneuver maneuver(const char* id, double meters) {
+    Maneuver m;
+    m.id = id;
+    m.dist_to = meters;
+    m.dist_unit = "METERS";
+    m.dist_to_unit_string = std::to_string(static_cast<int>(meters));
+    m.street_road_class = "STREET";
+    m.next_street_road_class = "STREET";
+    return m;
+}
+
+TEST(Pipeline, PairsAndTheManeuverCount) {
+    auto package = load_package("en-GB");
+    InputTable& input = package.input();
+    input.trigger = "ACTION";
+    input.maneuver_1 = maneuver("ENTER_ROUNDABOUT", 50);
+    input.maneuver_2 = maneuver("END", 100);
+    const char* pair = "nav.-.enterroundabout.-.-.arrive.-.goal";
+    const char* alone = "nav.-.enterroundabout.-.-.-.-.-";
+
+    struct Case {
+        std::optional<double> count;
+        std::optional<Maneuver> second;
+        const char* prompt_id;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, maneuver("END", 100), pair},  // absent count: a pair
+        {2, maneuver("END", 100), pair},
+        {1, maneuver("END", 100), alone},
+        {2, maneuver("NOT_A_MANEUVER", 100), alone},  // the first spoken alone
+        {2, std::nullopt, alone},
+    };
+    for (const Case& c : cases) {
+        input.maneuver_count = c.count;
+        input.maneuver_2 = c.second;
+        package.get_text_output();
+        EXPECT_TRUE(package.last_call_wrote());
+        EXPECT_EQ(package.last_prompt_id(), c.prompt_id)
+            << "count " << c.count.value_or(-1) << ", second " << (c.second ? *c.second->id : "none");
+    }
+}
+
 TEST(PipelineErrors, UnsafeLanguageCodeIsRefused) {
     for (const char* code : {"../en-GB", "en-GB/../../x", "en_GB", "", "en-", "-GB", "en-G B"}) {
         auto package = load_package("en-GB");

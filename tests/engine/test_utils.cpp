@@ -86,6 +86,15 @@ TEST(ParametrizedReplacement, FillsEveryParam) {
     EXPECT_EQ(_get_parametrized_replacement("<LANGUAGE:G%1D>", "LANGUAGE", formats), "G%1D|G%1D");
 }
 
+TEST(ParametrizedReplacement, KeyIsRemovedInOnePass) {
+    TextTable formats;
+    formats.set("platform_var.PAUSE", "[<PARAM>]");
+    // Every "PAUSE:" goes, but what closes up around a removed one stays.
+    EXPECT_EQ(_get_parametrized_replacement("<PAUSE:PAUSE:3>", "PAUSE", formats), "[3]");
+    EXPECT_EQ(_get_parametrized_replacement("<PAUSE:PAPAUSE:USE:3>", "PAUSE", formats), "[PAUSE:3]");
+    EXPECT_EQ(_get_parametrized_replacement("<PAUSE>", "PAUSE", formats), "[PAUSE]");
+}
+
 TEST(RecordHelpers, Edges) {
     const json record = json::parse(R"({"a":1,"b":{"c":[1,2]}})");
     const auto merged = merge_tables({&record, nullptr});

@@ -3,6 +3,9 @@
 //   routespeak speak --package en-GB [--json] [FILE...]
 //   routespeak hooks --package en-US --sentence "Take A1234"
 //   routespeak hooks --package de-DE --distance 0.5 --unit nav.variable.UNIT.kilometers
+//   routespeak prompts --package en-GB [--missing]
+//   routespeak templates --package en-GB --sentences data/translations/en-GB/sentences.json
+//                        [--output data/translations/en-GB/templates.json]
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "authoring/templates.hpp"
 #include "modules.hpp"
 #include "routespeak/json_binding.hpp"
 #include "routespeak/voice_package.hpp"
@@ -114,6 +118,32 @@ int speak(routespeak::VoicePackage& package, const std::vector<std::string>& fil
     return failed ? 1 : 0;
 }
 
+// Expands the sentence source for every prompt id the package's rules can
+// give; reports ids without a source and source rows no id needs.
+int write_templates(const fs::path& package_folder, const std::string& sentences_file,
+                    const std::string& output_file) {
+    const auto package = routespeak::VoicePackage::load(package_folder);
+    std::ifstream in(sentences_file);
+    if (!in) {
+        throw std::runtime_error(sentences_file + ": cannot be opened");
+    }
+    const auto expansion =
+        routespeak::authoring::expand_templates(json::parse(in), package.reachable_prompt_ids());
+    for (const auto& missing : expansion.missing) {
+        std::cerr << "no source for " << missing << '\n';
+    }
+    for (const auto& unused : expansion.unused) {
+        std::cerr << "unused source " << unused << '\n';
+    }
+    const std::string table = json(expansion.templates).dump(2, ' ', false) + "\n";
+    if (output_file.empty()) {
+        std::cout << table;
+    } else {
+        std::ofstream(output_file, std::ios::binary | std::ios::trunc) << table;
+    }
+    return expansion.missing.empty() && expansion.unused.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,12 +171,40 @@ int main(int argc, char** argv) {
     unit_opt->needs(distance_opt);
     sentence_opt->excludes(distance_opt);
 
+    std::string prompts_package;
+    bool missing_only = false;
+    auto* prompts_cmd = app.add_subcommand(
+        "prompts", "list the prompt ids that the package's rules can give, one per line");
+    prompts_cmd->add_option("--package", prompts_package, "package folder or language code")->required();
+    prompts_cmd->add_flag("--missing", missing_only, "only the ids that the package's templates lack");
+
+    std::string templates_package;
+    std::string sentences_file;
+    std::string output_file;
+    auto* templates_cmd = app.add_subcommand(
+        "templates", "expand a language's sentence source into its templates table");
+    templates_cmd->add_option("--package", templates_package, "package folder or language code")->required();
+    templates_cmd->add_option("--sentences", sentences_file, "the language's sentences.json")->required();
+    templates_cmd->add_option("--output", output_file, "write the table here (default: standard output)");
+
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (*speak_cmd) {
             auto package = routespeak::VoicePackage::load(find_package(package_name, argv[0]));
             return speak(package, files, as_json);
+        }
+        if (*prompts_cmd) {
+            auto package = routespeak::VoicePackage::load(find_package(prompts_package, argv[0]));
+            for (const auto& id : package.reachable_prompt_ids()) {
+                if (!missing_only || !package.has_template(id)) {
+                    std::cout << id << '\n';
+                }
+            }
+            return 0;
+        }
+        if (*templates_cmd) {
+            return write_templates(find_package(templates_package, argv[0]), sentences_file, output_file);
         }
         auto package = routespeak::VoicePackage::load(find_package(hooks_package, argv[0]));
         if (sentence) {

@@ -72,7 +72,7 @@ std::optional<std::string> prompt_id_instruction(const ContentTable& content,
     id += '.';
     id += content.purpose.value_or("-");
     id += '.';
-    id += content.additional_information.value_or("-");
+    id += *_get_additional_information_segment(content);
     if (*content.action != "follow" && next != nullptr) {
         if (!next->action) {
             return std::nullopt;
@@ -82,7 +82,7 @@ std::optional<std::string> prompt_id_instruction(const ContentTable& content,
         id += '.';
         id += next->purpose.value_or("-");
         id += '.';
-        id += next->additional_information.value_or("-");
+        id += *_get_additional_information_segment(*next);
     } else {
         id += ".-.-.-";
     }

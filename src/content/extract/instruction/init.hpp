@@ -1,4 +1,5 @@
 // Instruction messages: the common instruction fields and each class's own.
+// Each extractor gives a new message; the host's record is not changed.
 #pragma once
 
 #include "content/types.hpp"

@@ -1,22 +1,598 @@
-// Placeholder until instruction selection lands.
 #include "content/select/instruction/init.hpp"
+
+#include <array>
+
+#include "content/select/common.hpp"
+#include "content/select/instruction/direction.hpp"
+#include "content/select/instruction/natural_guidance.hpp"
+#include "prompt/constants.hpp"
+#include "text/number.hpp"
 
 namespace routespeak {
 
-std::optional<ContentTable> get_suppressed_instruction(const std::optional<std::string>&,
-                                                       std::optional<double>,
-                                                       const std::optional<std::string>&,
-                                                       const std::optional<std::string>&,
-                                                       const ConfigNode*) {
+namespace {
+
+constexpr const char* kUnitPrefix = "nav.variable.UNIT.";
+
+bool is_text(const std::optional<std::string>& value, std::string_view text) {
+    return value && *value == text;
+}
+
+// The message's distance as spoken, when it can be.
+bool speakable_distance(const Distance& distance) {
+    return distance.unit.has_value() && distance.formatted_value_in_units.has_value();
+}
+
+void set_distance(ContentTable& content, const Distance& distance) {
+    content.distance_unit_phrase_id = kUnitPrefix + *distance.unit;
+    content.distance_value = *distance.formatted_value_in_units;
+}
+
+void drop_distance(ContentTable& content) {
+    content.time = "-";
+    content.distance_unit_phrase_id.reset();
+    content.distance_value.reset();
+}
+
+std::optional<std::string> text_field(const nlohmann::json* record, const char* name) {
+    if (record == nullptr || !record->is_object()) {
+        return std::nullopt;
+    }
+    auto it = record->find(name);
+    if (it == record->end() || !it->is_string()) {
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+bool flag_field(const nlohmann::json* record, const char* name) {
+    if (record == nullptr || !record->is_object()) {
+        return false;
+    }
+    auto it = record->find(name);
+    return it != record->end() && setting_is_set(&*it);
+}
+
+std::string highway_category_phrase(const std::string& category) {
+    return "nav.variable.HIGHWAY." + category;
+}
+
+void add_direction(ContentTable& content, const std::optional<DirectionInformation>& direction) {
+    if (!direction) {
+        return;
+    }
+    content.street = direction->street;
+    content.route = direction->route;
+    content.signpost = direction->signpost;
+}
+
+// The names to speak, when the distance allows them.
+std::optional<DirectionInformation> direction_step(const MessageTable& message,
+                                                   const SelectionRules& rules,
+                                                   const std::optional<std::string>& action,
+                                                   const std::optional<std::string>& purpose) {
+    if (!use_direction_information(message.trigger, message.road_class,
+                                   message.distance.value_in_meters,
+                                   rules.get(Rule::direction_information_limit))) {
+        return std::nullopt;
+    }
+    return get_direction_information(
+        message.order, message.trigger, message.instruction_class, message.road_class,
+        message.street, message.route, message.signpost_route, message.signpost,
+        rules.get(Rule::filter_direction_information), action, purpose);
+}
+
+std::optional<NaturalGuidanceElement> landmark_choice(const MessageTable& message,
+                                                      const SelectionRules& rules) {
+    return get_element(message.order, message.trigger, message.instruction_class,
+                       message.distance.value_in_meters, message.speed, message.natural_guidance,
+                       rules.get(Rule::use_natural_guidance),
+                       rules.get(Rule::use_natural_guidance_with_trigger),
+                       rules.get(Rule::natural_guidance_importance_threshold),
+                       rules.get(Rule::natural_guidance_count_limit),
+                       rules.get(Rule::natural_guidance_distance_limit),
+                       rules.get(Rule::natural_guidance_elements_priority_order),
+                       rules.get(Rule::natural_guidance_distance_to_first_element_threshold),
+                       rules.get(Rule::natural_guidance_time_to_first_element_threshold));
+}
+
+// Puts the landmark into the content and drops the distance when the
+// landmark takes its place.
+void add_landmark(ContentTable& content, std::optional<NaturalGuidanceElement> element,
+                  const SelectionRules& rules) {
+    if (excludes_distance(element, rules.get(Rule::use_distance_with_natural_guidance))) {
+        drop_distance(content);
+    }
+    content.natural_guidance = std::move(element);
+}
+
+std::optional<ActionContent> turn_step(const MessageTable& message, const SelectionRules& rules,
+                                       const std::optional<double>& breaks_before_turn,
+                                       const std::optional<std::string>& purpose) {
+    return get_action_for_turn(
+        message.trigger, message.turn, breaks_before_turn, message.order, message.lane_information,
+        purpose, message.road_class, message.distance.value_in_meters,
+        rules.get(Rule::use_lane_information), rules.get(Rule::lane_information_limit),
+        rules.get(Rule::lane_count_limit));
+}
+
+void add_turn(ContentTable& content, const std::optional<ActionContent>& action_content) {
+    if (action_content) {
+        content.action = action_content->action;
+        content.turn_information = action_content->turn_information;
+    }
+}
+
+// The landmark of a junction or of a highway entry announced as a turn: kept
+// unless the names or the lane phrase beside it exclude it.
+void add_turn_landmark(ContentTable& content, const MessageTable& message,
+                       const SelectionRules& rules,
+                       const std::optional<DirectionInformation>& direction,
+                       const std::optional<ActionContent>& action_content) {
+    auto element = landmark_choice(message, rules);
+    if (excluded_by_direction(direction, element,
+                              rules.get(Rule::use_natural_guidance_with_direction)) ||
+        excluded_by_lane_information(action_content, element, message.order,
+                                     rules.get(Rule::use_natural_guidance_with_lane_information))) {
+        element.reset();
+    }
+    add_landmark(content, std::move(element), rules);
+}
+
+}  // namespace
+
+std::optional<ContentTable> get_suppressed_instruction(
+    const std::optional<std::string>& road_class, std::optional<double> distance_in_meters,
+    const std::optional<std::string>& distance_unit,
+    const std::optional<std::string>& formatted_distance_in_units,
+    const ConfigNode* suppressing_threshold) {
+    ContentTable content;
+    content.prompt_class = "instruction";
+    content.class_ = "follow";
+    content.action = "follow";
+    content.time = "-";
+    if (is_text(road_class, "street")) {
+        content.additional_information = "road";
+    } else if (is_text(road_class, "highway")) {
+        content.additional_information = "highway";
+        content.highway_category = highway_category_phrase("regular");
+    } else if (is_text(road_class, "urban_highway")) {
+        content.additional_information = "highway";
+        content.highway_category = highway_category_phrase("urban");
+    }
+
+    const auto reached = [&](const char* distance_flag) {
+        AttributeTable attributes;
+        attributes.set("distance_flag", std::string(distance_flag)).set("road_class", road_class);
+        const auto threshold = setting_number(get_config_value(suppressing_threshold, &attributes));
+        return threshold && distance_in_meters && *distance_in_meters >= *threshold;
+    };
+    if (reached("without_distance")) {
+        return content;
+    }
+    if (!road_class) {
+        return std::nullopt;
+    }
+    if (!reached("with_distance")) {
+        return std::nullopt;
+    }
+    // Without a unit and a text the distance cannot be spoken: the driver is
+    // told to follow the road alone.
+    if (distance_unit && formatted_distance_in_units) {
+        content.distance_unit_phrase_id = kUnitPrefix + *distance_unit;
+        content.distance_value = *formatted_distance_in_units;
+        content.additional_information = "distance-" + *content.additional_information;
+    }
+    return content;
+}
+
+bool _is_immediate_maneuver(const MessageTable& message, const ConfigNode* close_distance_limit) {
+    if (!is_text(message.order, "second")) {
+        return false;
+    }
+    AttributeTable attributes;
+    attributes.set("road_class", message.road_class)
+        .set("instruction_class", message.instruction_class);
+    const auto limit = setting_number(get_config_value(close_distance_limit, &attributes));
+    if (!limit) {
+        return true;
+    }
+    const auto& distance = message.distance.value_in_meters;
+    return distance && *distance <= *limit;
+}
+
+ContentTable select_common_content(const MessageTable& message,
+                                   const ConfigNode* close_distance_limit) {
+    ContentTable content;
+    content.class_ = message.instruction_class;
+    content.prompt_class = "instruction";
+    content.vp_marc_lang_code = message.vp_marc_lang_code;
+    content.vp_supported_lang_code = message.vp_supported_lang_code;
+    if (message.trigger == "action") {
+        const bool as_it_comes = is_text(message.instruction_class, "arrival") ||
+                                 is_text(message.instruction_class, "roundabout");
+        content.time = as_it_comes ? "-" : "now";
+    } else if (speakable_distance(message.distance)) {
+        content.time = "afterdistance";
+        set_distance(content, message.distance);
+    } else {
+        content.time = "-";
+    }
+    if (_is_immediate_maneuver(message, close_distance_limit)) {
+        content.immediately = "nav.variable.immediately";
+    }
+    return content;
+}
+
+std::optional<std::string> get_additional_info(const ContentTable& c) {
+    std::string summary;
+    const auto add = [&summary](bool present, const char* component) {
+        if (present) {
+            summary += summary.empty() ? "" : "-";
+            summary += component;
+        }
+    };
+    // Written in ascending byte order of the components.
+    add(c.street || c.route || c.signpost, "direction");
+    add(c.exit_name.has_value(), "exit");
+    add(c.goal.has_value(), "goal");
+    add(c.highway_category.has_value(), "highway");
+    add(c.natural_guidance.has_value(), "landmark");
+    add(c.side_of_road.has_value(), "side");
+    if (summary.empty()) {
+        return std::nullopt;
+    }
+    return summary;
+}
+
+std::optional<TurnActionAndBearing> _get_turn_action_and_bearing(
+    const std::optional<std::string>& turn) {
+    struct Row {
+        std::string_view turn;
+        const char* action;
+        const char* bearing;
+    };
+    static constexpr std::array<Row, 10> kTurns = {{
+        {"no_turn", "continue", "straight"},
+        {"keep_right", "keep", "right"},
+        {"keep_left", "keep", "left"},
+        {"keep_middle", "keep", "middle"},
+        {"light_right", "turn", "right"},
+        {"quite_right", "turn", "right"},
+        {"heavy_right", "turn", "right"},
+        {"light_left", "turn", "left"},
+        {"quite_left", "turn", "left"},
+        {"heavy_left", "turn", "left"},
+    }};
+    if (!turn) {
+        return std::nullopt;
+    }
+    for (const Row& row : kTurns) {
+        if (*turn == row.turn) {
+            return TurnActionAndBearing{row.action, row.bearing};
+        }
+    }
     return std::nullopt;
 }
-ContentTable select_arrival(const MessageTable&, const SelectionRules&) { return {}; }
-ContentTable select_uturn(const MessageTable&, const SelectionRules&) { return {}; }
-ContentTable select_ferry(const MessageTable&, const SelectionRules&) { return {}; }
-ContentTable select_exit_roundabout(const MessageTable&, const SelectionRules&) { return {}; }
-ContentTable select_roundabout(const MessageTable&, const SelectionRules&) { return {}; }
-ContentTable select_enter_highway(const MessageTable&, const SelectionRules&) { return {}; }
-ContentTable select_junction(const MessageTable&, const SelectionRules&) { return {}; }
-ContentTable select_highway_turn(const MessageTable&, const SelectionRules&) { return {}; }
+
+namespace {
+
+std::optional<std::string> move_phrase_id(const std::string& turn,
+                                          const TurnActionAndBearing& turn_action,
+                                          const std::optional<double>& breaks_before_turn,
+                                          const std::optional<std::string>& instruction_order) {
+    const std::string& bearing = turn_action.bearing;
+    if (breaks_before_turn && *breaks_before_turn > 0 && *breaks_before_turn < 3 &&
+        is_text(instruction_order, "second") && (bearing == "left" || bearing == "right")) {
+        if (const std::string* word = order_prefix(text::format_number(*breaks_before_turn + 1))) {
+            return "nav.variable.MOVE." + *word + bearing;
+        }
+    }
+    std::string id = "nav.variable.MOVE.";
+    id += turn_action.action;
+    if (turn.rfind("light_", 0) == 0) {
+        id += "slightly";
+    } else if (turn.rfind("heavy_", 0) == 0) {
+        id += "sharply";
+    }
+    id += bearing;
+    return id;
+}
+
+}  // namespace
+
+std::optional<std::string> _get_move_phrase_id(
+    const std::optional<std::string>& turn, const std::optional<double>& breaks_before_turn,
+    const std::optional<std::string>& instruction_order) {
+    const auto turn_action = _get_turn_action_and_bearing(turn);
+    if (!turn_action) {
+        return std::nullopt;
+    }
+    return move_phrase_id(*turn, *turn_action, breaks_before_turn, instruction_order);
+}
+
+std::optional<ActionContent> get_action_for_turn(
+    std::string_view trigger, const std::optional<std::string>& turn,
+    const std::optional<double>& breaks_before_turn,
+    const std::optional<std::string>& instruction_order,
+    const std::optional<std::vector<double>>& lane_information_table,
+    const std::optional<std::string>& purpose, const std::optional<std::string>& road_class,
+    std::optional<double> distance_in_meters, const ConfigNode* use_lane_information,
+    const ConfigNode* lane_information_limit, const ConfigNode* lane_count_limit) {
+    // Every turn with a move has an action and a bearing.
+    const auto turn_action = _get_turn_action_and_bearing(turn);
+    if (!turn_action) {
+        return std::nullopt;
+    }
+    ActionContent content;
+    content.action = "turnkeep";
+    content.turn_information.move_phrase_id =
+        move_phrase_id(*turn, *turn_action, breaks_before_turn, instruction_order);
+    content.turn_information.turn_clause_id = "nav.clause.TURN_KEEP.move";
+
+    const auto lanes = get_recommended_lanes(lane_information_table);
+    const std::optional<std::string> action = turn_action->action;
+    const std::optional<std::string> bearing = turn_action->bearing;
+    if (!use(trigger, lanes, action, bearing, road_class, distance_in_meters, use_lane_information,
+             lane_information_limit)) {
+        return content;
+    }
+    auto lane_phrase_id = get_lane_phrase_id(lanes, bearing, lane_count_limit);
+    if (!lane_phrase_id) {
+        return content;
+    }
+    content.turn_information.lane_phrase_id = std::move(lane_phrase_id);
+    if (purpose && is_text(action, "keep")) {
+        content.turn_information.turn_clause_id = "nav.clause.TURN_KEEP.lane";
+        content.turn_information.move_phrase_id.reset();
+    } else {
+        content.turn_information.turn_clause_id = "nav.clause.TURN_KEEP.lane-move";
+    }
+    return content;
+}
+
+namespace instruction {
+
+const nlohmann::json* get_arrival_information(std::string_view trigger,
+                                              const std::optional<std::string>& order,
+                                              std::string_view side_of_road,
+                                              const ConfigNode* arrival_information_rules) {
+    AttributeTable attributes;
+    attributes.set("trigger", std::string(trigger))
+        .set("instruction_order", order)
+        .set("side_of_road", std::string(side_of_road));
+    return get_config_value(arrival_information_rules, &attributes);
+}
+
+std::optional<std::string> get_goal(const MessageTable& message) {
+    if (is_text(message.arrival_class, "end")) {
+        return "nav.variable.GOAL.destination";
+    }
+    if (is_text(message.arrival_class, "stopover")) {
+        return "nav.variable.GOAL.waypoint";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> get_side_of_road(const MessageTable& message) {
+    if (!message.side_of_road) {
+        return std::nullopt;
+    }
+    return "nav.variable.SIDE." + *message.side_of_road;
+}
+
+std::optional<std::string> get_roundabout_exit_number(
+    const std::optional<double>& roundabout_exit_number) {
+    if (!roundabout_exit_number) {
+        return std::nullopt;
+    }
+    return "nav.variable.TAKENTHEXIT." + text::format_number(*roundabout_exit_number);
+}
+
+bool get_use_exit_roundabout(std::string_view trigger,
+                             const ConfigNode* use_exit_roundabout_rules) {
+    AttributeTable attributes;
+    attributes.set("trigger", std::string(trigger));
+    return setting_is_set(get_config_value(use_exit_roundabout_rules, &attributes));
+}
+
+const nlohmann::json* get_enter_highway_turn_information(const std::optional<std::string>& turn,
+                                                         std::string_view trigger,
+                                                         const std::optional<std::string>& order,
+                                                         const ConfigNode* turn_rules) {
+    if (!turn) {
+        return nullptr;
+    }
+    AttributeTable attributes;
+    attributes.set("turn", *turn)
+        .set("trigger", std::string(trigger))
+        .set("instruction_order", order);
+    return get_config_value(turn_rules, &attributes);
+}
+
+bool get_use_continue_purpose(const std::optional<std::string>& order, std::string_view trigger,
+                              bool road_change, const ConfigNode* use_continue_purpose_rules,
+                              bool use_direction_information) {
+    if (use_continue_purpose_rules == nullptr || !use_direction_information) {
+        return false;
+    }
+    AttributeTable attributes;
+    attributes.set("instruction_order", order)
+        .set("trigger", std::string(trigger))
+        .set("road_change", std::string(road_change ? "true" : "false"));
+    return setting_is_set(get_config_value(use_continue_purpose_rules, &attributes));
+}
+
+const nlohmann::json* get_use_exit_purpose(const std::optional<std::string>& order,
+                                           std::string_view trigger,
+                                           const std::optional<bool>& leaving_highway,
+                                           const std::optional<DirectionElement>& exit_name,
+                                           const ConfigNode* use_exit_purpose_rules) {
+    if (use_exit_purpose_rules == nullptr) {
+        return nullptr;
+    }
+    AttributeTable attributes;
+    attributes.set("instruction_order", order)
+        .set("trigger", std::string(trigger))
+        .set("exit_info", get_exit_key(exit_name).value_or("{}"));
+    if (leaving_highway) {
+        attributes.set("leaving_highway", std::string(*leaving_highway ? "true" : "false"));
+    }
+    return get_config_value(use_exit_purpose_rules, &attributes);
+}
+
+std::optional<std::string> get_highway_turn_purpose(bool use_exit_purpose,
+                                                    bool use_continue_purpose) {
+    if (use_continue_purpose && use_exit_purpose) {
+        return "tocontinue-toexit";
+    }
+    if (use_continue_purpose) {
+        return "tocontinue";
+    }
+    if (use_exit_purpose) {
+        return "toexit";
+    }
+    return std::nullopt;
+}
+
+bool get_road_change(const std::optional<DirectionElement>& current_route,
+                     const std::optional<DirectionElement>& next_route) {
+    return !(current_route && next_route && current_route->name == next_route->name);
+}
+
+}  // namespace instruction
+
+ContentTable select_arrival(const MessageTable& message, const SelectionRules& rules) {
+    ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
+    const nlohmann::json* record = instruction::get_arrival_information(
+        message.trigger, message.order, message.side_of_road.value_or("none"),
+        rules.get(Rule::arrival_information));
+    content.goal = instruction::get_goal(message);
+    content.action = text_field(record, "action");
+    if (flag_field(record, "side_of_road")) {
+        content.side_of_road = instruction::get_side_of_road(message);
+    }
+    if (flag_field(record, "notification")) {
+        content.prompt_class = "notification";
+        return content;
+    }
+    content.additional_information = get_additional_info(content);
+    return content;
+}
+
+ContentTable select_uturn(const MessageTable& message, const SelectionRules& rules) {
+    ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
+    content.action = "makeuturn";
+    add_landmark(content, landmark_choice(message, rules), rules);
+    content.additional_information = get_additional_info(content);
+    return content;
+}
+
+ContentTable select_ferry(const MessageTable& message, const SelectionRules& rules) {
+    ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
+    content.action = "takeferry";
+    const auto direction = direction_step(message, rules, content.action, std::nullopt);
+    add_direction(content, direction);
+    auto element = landmark_choice(message, rules);
+    if (!excluded_by_direction(direction, element,
+                               rules.get(Rule::use_natural_guidance_with_direction))) {
+        add_landmark(content, std::move(element), rules);
+    }
+    content.additional_information = get_additional_info(content);
+    return content;
+}
+
+ContentTable select_exit_roundabout(const MessageTable& message, const SelectionRules& rules) {
+    ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
+    if (!instruction::get_use_exit_roundabout(message.trigger,
+                                              rules.get(Rule::use_exit_roundabout))) {
+        return ContentTable{};
+    }
+    content.action = "takeexit";
+    add_direction(content, direction_step(message, rules, content.action, std::nullopt));
+    content.additional_information = get_additional_info(content);
+    return content;
+}
+
+ContentTable select_roundabout(const MessageTable& message, const SelectionRules& rules) {
+    ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
+    content.roundabout_exit_number =
+        instruction::get_roundabout_exit_number(message.roundabout_exit_number);
+    if (!content.roundabout_exit_number) {
+        content.action = "enterroundabout";
+        return content;
+    }
+    content.action = "exitroundabout";
+    add_direction(content, direction_step(message, rules, content.action, std::nullopt));
+    content.additional_information = get_additional_info(content);
+    return content;
+}
+
+ContentTable select_enter_highway(const MessageTable& message, const SelectionRules& rules) {
+    ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
+    const nlohmann::json* record = instruction::get_enter_highway_turn_information(
+        message.turn, message.trigger, message.order,
+        rules.get(Rule::enter_highway_turn_information));
+    const auto action = text_field(record, "action");
+    if (is_text(action, "join")) {
+        content.action = "join";
+        if (message.highway_category) {
+            content.highway_category = highway_category_phrase(*message.highway_category);
+        }
+    } else if (is_text(action, "turnkeep")) {
+        const auto purpose = text_field(record, "purpose");
+        const auto action_content = turn_step(message, rules, std::nullopt, purpose);
+        add_turn(content, action_content);
+        const auto direction = direction_step(message, rules, std::string("turnkeep"), purpose);
+        add_direction(content, direction);
+        add_turn_landmark(content, message, rules, direction, action_content);
+        if (purpose) {
+            content.purpose = purpose;
+            if (!content.route && message.highway_category) {
+                content.highway_category = highway_category_phrase(*message.highway_category);
+            }
+        }
+    }
+    content.additional_information = get_additional_info(content);
+    return content;
+}
+
+ContentTable select_junction(const MessageTable& message, const SelectionRules& rules) {
+    ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
+    const auto action_content = turn_step(message, rules, message.breaks_before_turn, std::nullopt);
+    add_turn(content, action_content);
+    const auto direction = direction_step(message, rules, content.action, std::nullopt);
+    add_direction(content, direction);
+    add_turn_landmark(content, message, rules, direction, action_content);
+    content.additional_information = get_additional_info(content);
+    return content;
+}
+
+ContentTable select_highway_turn(const MessageTable& message, const SelectionRules& rules) {
+    ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
+    if (const auto exit = get_highway_exit_information(
+            message.order, message.trigger, message.exit_name, message.road_class,
+            message.distance.value_in_meters, rules.get(Rule::direction_information_limit),
+            rules.get(Rule::filter_highway_exit_information))) {
+        content.exit_name = exit->exit_name;
+    }
+    const bool road_change = instruction::get_road_change(message.current_route, message.route);
+    const bool use_direction = use_direction_information(
+        message.trigger, message.road_class, message.distance.value_in_meters,
+        rules.get(Rule::direction_information_limit));
+    const bool continue_flag =
+        instruction::get_use_continue_purpose(message.order, message.trigger, road_change,
+                                              rules.get(Rule::use_continue_purpose), use_direction);
+    const bool exit_flag = setting_is_set(
+        instruction::get_use_exit_purpose(message.order, message.trigger, message.leaving_highway,
+                                          message.exit_name, rules.get(Rule::use_exit_purpose)));
+    content.purpose = instruction::get_highway_turn_purpose(exit_flag, continue_flag);
+    add_turn(content, turn_step(message, rules, std::nullopt, content.purpose));
+    if (use_direction) {
+        add_direction(content, direction_step(message, rules, content.action, content.purpose));
+    }
+    content.additional_information = get_additional_info(content);
+    return content;
+}
 
 }  // namespace routespeak

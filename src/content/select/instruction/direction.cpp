@@ -1,0 +1,189 @@
+#include "content/select/instruction/direction.hpp"
+
+#include "content/select/common.hpp"
+
+namespace routespeak {
+
+namespace {
+
+bool holds(const std::optional<std::string>& text, std::string_view word) {
+    return text && text->find(word) != std::string::npos;
+}
+
+std::optional<DirectionElement> with_preposition(DirectionElement element, std::string_view name,
+                                                 const std::optional<std::string>& action,
+                                                 const std::optional<std::string>& purpose) {
+    element.preposition_id = _get_preposition_id(name, action, purpose);
+    return element;
+}
+
+}  // namespace
+
+bool use_direction_information(std::string_view trigger,
+                               const std::optional<std::string>& road_class,
+                               std::optional<double> distance_in_meters,
+                               const ConfigNode* direction_information_limit) {
+    AttributeTable attributes;
+    attributes.set("trigger", std::string(trigger)).set("road_class", road_class);
+    const auto limit = setting_number(get_config_value(direction_information_limit, &attributes));
+    return !(limit && distance_in_meters && *distance_in_meters > *limit);
+}
+
+bool get_skip_direction_information(std::string_view trigger,
+                                    const std::optional<std::string>& road_class,
+                                    std::optional<double> distance_in_meters,
+                                    const ConfigNode* direction_information_limit) {
+    return !use_direction_information(trigger, road_class, distance_in_meters,
+                                      direction_information_limit);
+}
+
+std::optional<std::string> get_direction_information_key(
+    const std::optional<DirectionElement>& street, const std::optional<DirectionElement>& route,
+    const std::optional<DirectionElement>& signpost_route,
+    const std::optional<DirectionElement>& signpost) {
+    std::string key;
+    const auto add = [&key](bool present, const char* name) {
+        if (present) {
+            key += key.empty() ? "" : ",";
+            key += name;
+        }
+    };
+    add(street.has_value(), "street");
+    add(route.has_value(), "route");
+    add(signpost_route.has_value(), "signpost_route");
+    add(signpost.has_value(), "signpost");
+    if (key.empty()) {
+        return std::nullopt;
+    }
+    return "{" + key + "}";
+}
+
+std::optional<DirectionInformation> get_direction_information(
+    const std::optional<std::string>& order, std::string_view trigger,
+    const std::optional<std::string>& instruction_class,
+    const std::optional<std::string>& road_class, const std::optional<DirectionElement>& street,
+    const std::optional<DirectionElement>& route,
+    const std::optional<DirectionElement>& signpost_route,
+    const std::optional<DirectionElement>& signpost, const ConfigNode* direction_information_rules,
+    const std::optional<std::string>& action, const std::optional<std::string>& purpose) {
+    const auto key = get_direction_information_key(street, route, signpost_route, signpost);
+    if (!key) {
+        return DirectionInformation{};
+    }
+    AttributeTable attributes;
+    attributes.set("instruction_order", order)
+        .set("trigger", std::string(trigger))
+        .set("instruction_class", instruction_class)
+        .set("road_class", road_class)
+        .set("direction_info", *key);
+    const nlohmann::json* names = get_config_value(direction_information_rules, &attributes);
+    if (names == nullptr) {
+        return std::nullopt;
+    }
+    DirectionInformation information;
+    if (!names->is_array()) {
+        return information;
+    }
+    for (const auto& name : *names) {
+        if (!name.is_string()) {
+            continue;
+        }
+        const auto& n = name.get_ref<const std::string&>();
+        if (n == "signpost" && signpost) {
+            information.signpost =
+                with_preposition(_get_filtered_signpost(*signpost), "signpost", action, purpose);
+        } else if (n == "signpost_route" && signpost_route) {
+            information.route = with_preposition(*signpost_route, "route", action, purpose);
+        } else if (n == "street" && street) {
+            information.street = with_preposition(*street, "street", action, purpose);
+        } else if (n == "route" && route) {
+            information.route = with_preposition(*route, "route", action, purpose);
+        }
+    }
+    return information;
+}
+
+std::optional<std::string> get_exit_key(const std::optional<DirectionElement>& exit_name) {
+    if (!exit_name) {
+        return std::nullopt;
+    }
+    return "{exit_name}";
+}
+
+std::optional<HighwayExitInformation> get_highway_exit_information(
+    const std::optional<std::string>& order, std::string_view trigger,
+    const std::optional<DirectionElement>& exit_name, const std::optional<std::string>& road_class,
+    std::optional<double> distance_in_meters, const ConfigNode* direction_information_limit,
+    const ConfigNode* highway_exit_rules) {
+    if (highway_exit_rules == nullptr || direction_information_limit == nullptr) {
+        return std::nullopt;
+    }
+    if (!use_direction_information(trigger, road_class, distance_in_meters,
+                                   direction_information_limit)) {
+        return HighwayExitInformation{};
+    }
+    const auto key = get_exit_key(exit_name);
+    if (!key) {
+        return std::nullopt;
+    }
+    AttributeTable attributes;
+    attributes.set("instruction_order", order)
+        .set("trigger", std::string(trigger))
+        .set("exit_info", *key);
+    const nlohmann::json* names = get_config_value(highway_exit_rules, &attributes);
+    if (names == nullptr || !names->is_array()) {
+        return std::nullopt;
+    }
+    HighwayExitInformation information;
+    for (const auto& name : *names) {
+        if (name.is_string() && name.get_ref<const std::string&>() == "exit_name") {
+            information.exit_name = *exit_name;
+        }
+    }
+    if (!information.exit_name) {
+        return std::nullopt;
+    }
+    return information;
+}
+
+std::optional<std::string> _get_preposition_id(std::string_view direction_element_name,
+                                               const std::optional<std::string>& action,
+                                               const std::optional<std::string>& purpose) {
+    if (direction_element_name == "signpost") {
+        return "towards";
+    }
+    if (direction_element_name == "route" && holds(purpose, "tojoin")) {
+        return "the";
+    }
+    std::optional<std::string> base;
+    if (action && (*action == "exitroundabout" || *action == "takeexit")) {
+        base = "onto";
+    } else if (action && *action == "turnkeep") {
+        base = holds(purpose, "tocontinue") ? "on" : "onto";
+    }
+    if (!base) {
+        return std::nullopt;
+    }
+    if (direction_element_name == "route") {
+        return *base + "the";
+    }
+    if (direction_element_name == "street") {
+        return base;
+    }
+    return std::nullopt;
+}
+
+DirectionElement _get_filtered_signpost(const DirectionElement& signpost) {
+    DirectionElement cut = signpost;
+    cut.name = _get_first_segment(signpost.name, ",");
+    if (signpost.phonetic_form) {
+        cut.phonetic_form = _get_first_segment(*signpost.phonetic_form, "<break>");
+    }
+    return cut;
+}
+
+std::string _get_first_segment(std::string_view text, std::string_view separator) {
+    return std::string(text.substr(0, text.find(separator)));
+}
+
+}  // namespace routespeak

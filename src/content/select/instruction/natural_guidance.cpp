@@ -1,0 +1,201 @@
+#include "content/select/instruction/natural_guidance.hpp"
+
+#include "content/select/common.hpp"
+
+namespace routespeak {
+
+namespace {
+
+std::optional<double> number_rule(const ConfigNode* rule) {
+    const AttributeTable none;
+    return setting_number(get_config_value(rule, &none));
+}
+
+bool counted_kind(const std::string& type) {
+    return type == "traffic_light" || type == "stop_sign";
+}
+
+}  // namespace
+
+bool _use_element(const NaturalGuidanceElement& element,
+                  const ConfigNode* natural_guidance_importance_threshold,
+                  const ConfigNode* natural_guidance_count_limit) {
+    if (!counted_kind(element.type) || !element.importance || !element.count) {
+        return true;
+    }
+    if (const auto threshold = number_rule(natural_guidance_importance_threshold);
+        threshold && *element.importance < *threshold) {
+        return false;
+    }
+    if (const auto limit = number_rule(natural_guidance_count_limit);
+        limit && (*element.count > *limit || *element.count < 0)) {
+        return false;
+    }
+    return true;
+}
+
+std::vector<NaturalGuidanceElement> _filter_element_array(
+    const NaturalGuidanceTable& natural_guidance_table,
+    const ConfigNode* natural_guidance_importance_threshold,
+    const ConfigNode* natural_guidance_count_limit) {
+    std::vector<NaturalGuidanceElement> kept;
+    for (const auto& [kind, record] : natural_guidance_table) {
+        NaturalGuidanceElement element;
+        element.type = kind;
+        element.count = record.count;
+        element.importance = record.importance;
+        element.dist_to_first_element = record.dist_to_first_element;
+        if (_use_element(element, natural_guidance_importance_threshold,
+                         natural_guidance_count_limit)) {
+            kept.push_back(std::move(element));
+        }
+    }
+    return kept;
+}
+
+std::optional<NaturalGuidanceElement> _select_top_priority_element(
+    const std::vector<NaturalGuidanceElement>& elements,
+    const ConfigNode* natural_guidance_elements_priority_order) {
+    const AttributeTable none;
+    const nlohmann::json* order = get_config_value(natural_guidance_elements_priority_order, &none);
+    if (order == nullptr || !order->is_array()) {
+        return std::nullopt;
+    }
+    for (const auto& kind : *order) {
+        if (!kind.is_string()) {
+            continue;
+        }
+        for (const auto& element : elements) {
+            if (element.type == kind.get_ref<const std::string&>()) {
+                return element;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+NaturalGuidanceElement _adjust_element_count(
+    const NaturalGuidanceElement& element, std::optional<double> speed,
+    const ConfigNode* natural_guidance_distance_to_first_element_threshold,
+    const ConfigNode* natural_guidance_time_to_first_element_threshold) {
+    if (!element.dist_to_first_element) {
+        return element;
+    }
+    const double distance = *element.dist_to_first_element;
+    bool close = false;
+    if (const auto threshold = number_rule(natural_guidance_distance_to_first_element_threshold)) {
+        close = !(distance > *threshold);
+    }
+    if (speed) {
+        if (const auto threshold = number_rule(natural_guidance_time_to_first_element_threshold)) {
+            // A speed of 0 gives an infinite time for any distance ahead.
+            const double seconds = distance / *speed;
+            close = close || !(seconds > *threshold);
+        }
+    }
+    if (!close) {
+        return element;
+    }
+    NaturalGuidanceElement adjusted = element;
+    adjusted.count = 0;
+    return adjusted;
+}
+
+std::optional<NaturalGuidanceElement> get_element(
+    const std::optional<std::string>& order, std::string_view trigger,
+    const std::optional<std::string>& instruction_class, std::optional<double> distance_in_meters,
+    std::optional<double> speed, const std::optional<NaturalGuidanceTable>& natural_guidance_table,
+    const ConfigNode* use_natural_guidance, const ConfigNode* use_natural_guidance_with_trigger,
+    const ConfigNode* natural_guidance_importance_threshold,
+    const ConfigNode* natural_guidance_count_limit,
+    const ConfigNode* natural_guidance_distance_limit,
+    const ConfigNode* natural_guidance_elements_priority_order,
+    const ConfigNode* natural_guidance_distance_to_first_element_threshold,
+    const ConfigNode* natural_guidance_time_to_first_element_threshold) {
+    if (!natural_guidance_table || use_natural_guidance == nullptr ||
+        use_natural_guidance_with_trigger == nullptr ||
+        natural_guidance_importance_threshold == nullptr ||
+        natural_guidance_count_limit == nullptr || natural_guidance_distance_limit == nullptr ||
+        natural_guidance_elements_priority_order == nullptr) {
+        return std::nullopt;
+    }
+    const AttributeTable none;
+    if (setting_is_false(get_config_value(use_natural_guidance, &none))) {
+        return std::nullopt;
+    }
+    AttributeTable attributes;
+    attributes.set("instruction_order", order)
+        .set("trigger", std::string(trigger))
+        .set("instruction_class", instruction_class);
+    if (setting_is_false(get_config_value(use_natural_guidance_with_trigger, &attributes))) {
+        return std::nullopt;
+    }
+    AttributeTable by_trigger;
+    by_trigger.set("trigger", std::string(trigger));
+    if (const auto limit =
+            setting_number(get_config_value(natural_guidance_distance_limit, &by_trigger));
+        limit && distance_in_meters && *distance_in_meters > *limit) {
+        return std::nullopt;
+    }
+    auto element = _select_top_priority_element(
+        _filter_element_array(*natural_guidance_table, natural_guidance_importance_threshold,
+                              natural_guidance_count_limit),
+        natural_guidance_elements_priority_order);
+    if (!element) {
+        return std::nullopt;
+    }
+    if (counted_kind(element->type) && !(order && *order == "second")) {
+        return _adjust_element_count(*element, speed,
+                                     natural_guidance_distance_to_first_element_threshold,
+                                     natural_guidance_time_to_first_element_threshold);
+    }
+    return element;
+}
+
+bool excludes_distance(const std::optional<NaturalGuidanceElement>& natural_guidance_element,
+                       const ConfigNode* use_distance_with_natural_guidance_switch) {
+    if (!natural_guidance_element) {
+        return false;
+    }
+    AttributeTable attributes;
+    attributes.set("natural_guidance_type", natural_guidance_element->type);
+    if (setting_is_set(get_config_value(use_distance_with_natural_guidance_switch, &attributes))) {
+        return false;
+    }
+    return !(natural_guidance_element->count && *natural_guidance_element->count == 0);
+}
+
+bool excluded_by_direction(const std::optional<DirectionInformation>& direction_information,
+                           const std::optional<NaturalGuidanceElement>& natural_guidance_element,
+                           const ConfigNode* use_natural_guidance_with_direction_rules) {
+    if (!natural_guidance_element || !direction_information) {
+        return false;
+    }
+    const auto key =
+        get_direction_information_key(direction_information->street, direction_information->route,
+                                      std::nullopt, direction_information->signpost);
+    if (!key) {
+        return false;
+    }
+    AttributeTable attributes;
+    attributes.set("natural_guidance_type", natural_guidance_element->type)
+        .set("direction_info", *key);
+    return !setting_is_set(
+        get_config_value(use_natural_guidance_with_direction_rules, &attributes));
+}
+
+bool excluded_by_lane_information(
+    const std::optional<ActionContent>& action_content,
+    const std::optional<NaturalGuidanceElement>& natural_guidance_element,
+    const std::optional<std::string>& instruction_order,
+    const ConfigNode* use_natural_guidance_with_lane_information_rules) {
+    if (!is_available(action_content) || !natural_guidance_element) {
+        return false;
+    }
+    AttributeTable attributes;
+    attributes.set("instruction_order", instruction_order);
+    return !setting_is_set(
+        get_config_value(use_natural_guidance_with_lane_information_rules, &attributes));
+}
+
+}  // namespace routespeak

@@ -1,0 +1,89 @@
+// Each language's templates table is what its sentence source expands to,
+// for exactly the prompt ids the engine can compose.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "authoring/templates.hpp"
+#include "config/rules.hpp"
+#include "content/reachable.hpp"
+#include "support/packages.hpp"
+
+namespace routespeak {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+json read(const fs::path& path) {
+    std::ifstream in(path);
+    return json::parse(in);
+}
+
+const std::vector<std::string>& reachable() {
+    static const std::vector<std::string> ids =
+        reachable_prompt_ids(RulesTable::from_json(read(testing::source_dir() / "data/config/rules.json")));
+    return ids;
+}
+
+std::vector<std::string> authored_languages() {
+    std::vector<std::string> codes;
+    for (const auto& entry : fs::directory_iterator(testing::source_dir() / "data/translations")) {
+        if (fs::exists(entry.path() / "sentences.json")) {
+            codes.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+class Authoring : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Authoring, TemplatesAreTheExpandedSource) {
+    const fs::path folder = testing::source_dir() / "data/translations" / GetParam();
+    const auto expansion = authoring::expand_templates(read(folder / "sentences.json"), reachable());
+    for (const auto& missing : expansion.missing) ADD_FAILURE() << "no source for " << missing;
+    for (const auto& unused : expansion.unused) ADD_FAILURE() << "unused source " << unused;
+    const json shipped = read(folder / "templates.json");
+    EXPECT_EQ(shipped, json(expansion.templates))
+        << "regenerate with: routespeak templates --package " << GetParam() << " --write";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Authoring, ::testing::ValuesIn(authored_languages()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Authoring);
+
+TEST(AuthoringExpansion, ComposesFirstSecondAndRows) {
+    const json source = json::parse(R"({
+        "notices": {"nav.gpslost": "GPS signal lost."},
+        "time": {"-": "{ACTION}", "afterdistance": "in {DISTANCE}, {ACTION}"},
+        "first": {"turnkeep.-.-": "{TURN_KEEP}", "exitroundabout.-.-": "{TAKE_NTH_EXIT} at the roundabout"},
+        "first_at": {"-.arrive.-.goal": "you have reached your {GOAL}"},
+        "second": {"arrive.-.goal": "you will reach your {NEXT_GOAL}"},
+        "pair": "{FIRST} and then {SECOND}.",
+        "rows": {"nav.-.enterroundabout.-.-.-.-.-": "Enter the roundabout."},
+        "first_unused": 1
+    })");
+    const auto e = authoring::expand_templates(
+        source, {"nav.gpslost", "nav.afterdistance.turnkeep.-.-.-.-.-", "nav.-.arrive.-.goal.-.-.-",
+                 "nav.-.exitroundabout.-.-.arrive.-.goal", "nav.-.enterroundabout.-.-.-.-.-",
+                 "nav.-.takeferry.-.-.-.-.-", "nav.-.turnkeep.-.-.join.-.highway", "nav.speedcamera"});
+    EXPECT_EQ(e.templates.at("nav.gpslost"), "GPS signal lost.");
+    EXPECT_EQ(e.templates.at("nav.afterdistance.turnkeep.-.-.-.-.-"), "In {DISTANCE}, {TURN_KEEP}.");
+    EXPECT_EQ(e.templates.at("nav.-.arrive.-.goal.-.-.-"), "You have reached your {GOAL}.");
+    EXPECT_EQ(e.templates.at("nav.-.exitroundabout.-.-.arrive.-.goal"),
+              "{TAKE_NTH_EXIT} at the roundabout and then you will reach your {NEXT_GOAL}.");
+    EXPECT_EQ(e.templates.at("nav.-.enterroundabout.-.-.-.-.-"), "Enter the roundabout.");
+    EXPECT_EQ(e.missing, (std::vector<std::string>{"first:takeferry.-.-", "nav.speedcamera", "second:join.-.highway"}));
+    EXPECT_TRUE(e.unused.empty());
+}
+
+}  // namespace
+}  // namespace routespeak
