@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,11 @@ std::vector<routespeak::VoicePackage> prepared(const std::string& code, const st
 }
 
 void get_text_output(benchmark::State& state, const std::string& code, const std::string& format) {
-    auto packages = prepared(code, format);
+    // Prepared once: the benchmark function runs several times.
+    static std::map<std::string, std::vector<routespeak::VoicePackage>> cache;
+    auto [it, fresh] = cache.try_emplace(code + "/" + format);
+    if (fresh) it->second = prepared(code, format);
+    auto& packages = it->second;
     std::size_t i = 0;
     for (auto _ : state) {
         auto& package = packages[i];
