@@ -29,31 +29,18 @@ SelectionRules get_selection_rules(const RulesTable& rules,
     // Natural guidance switched on or off by the user overrides the table.
     if (const std::string* nguidance = setting_of(voice_settings, "nguidance")) {
         if (*nguidance == "true" || *nguidance == "false") {
-            out.use_natural_guidance_ = std::make_unique<ConfigNode>(ConfigNode::leaf(*nguidance == "true"));
             out.rules_[static_cast<std::size_t>(Rule::use_natural_guidance)] =
-                out.use_natural_guidance_.get();
+                rules.natural_guidance_switch(*nguidance == "true");
         }
     }
 
     // The landmark kinds the user has not switched off, in the table's order.
-    nlohmann::json kinds = nlohmann::json::array();
-    const ConfigNode* order = rules.get(Rule::natural_guidance_elements_priority_order);
-    if (order != nullptr && order->setting && order->setting->is_array()) {
-        for (const auto& kind : *order->setting) {
-            if (kind.is_string()) {
-                const auto& name = kind.get_ref<const std::string&>();
-                if ((name == "traffic_light" && switched_off(voice_settings, "nguidance_trafficlights")) ||
-                    (name == "stop_sign" && switched_off(voice_settings, "nguidance_stop_sign")) ||
-                    (name == "t_junction" && switched_off(voice_settings, "nguidance_t_junction"))) {
-                    continue;
-                }
-            }
-            kinds.push_back(kind);
-        }
-    }
-    out.priority_order_ = std::make_unique<ConfigNode>(ConfigNode::leaf(std::move(kinds)));
+    const unsigned switched =
+        (switched_off(voice_settings, "nguidance_trafficlights") ? 1u : 0u) |
+        (switched_off(voice_settings, "nguidance_stop_sign") ? 2u : 0u) |
+        (switched_off(voice_settings, "nguidance_t_junction") ? 4u : 0u);
     out.rules_[static_cast<std::size_t>(Rule::natural_guidance_elements_priority_order)] =
-        out.priority_order_.get();
+        rules.priority_order_without(switched);
     return out;
 }
 

@@ -133,7 +133,35 @@ RulesTable RulesTable::from_json(const nlohmann::json& table) {
         out.rules_[static_cast<std::size_t>(*rule)] =
             std::make_unique<ConfigNode>(ConfigNode::from_json(node, name));
     }
+    out.natural_guidance_on_ = std::make_unique<ConfigNode>(ConfigNode::leaf(true));
+    out.natural_guidance_off_ = std::make_unique<ConfigNode>(ConfigNode::leaf(false));
+    static constexpr std::array<std::string_view, 3> kKinds = {"traffic_light", "stop_sign",
+                                                               "t_junction"};
+    const ConfigNode* order = out.get(Rule::natural_guidance_elements_priority_order);
+    for (unsigned mask = 0; mask < out.priority_orders_.size(); ++mask) {
+        nlohmann::json kinds = nlohmann::json::array();
+        if (order != nullptr && order->setting && order->setting->is_array()) {
+            for (const auto& kind : *order->setting) {
+                bool dropped = false;
+                for (std::size_t bit = 0; bit < kKinds.size(); ++bit) {
+                    dropped = dropped || (((mask >> bit) & 1u) != 0 && kind == kKinds[bit]);
+                }
+                if (!dropped) {
+                    kinds.push_back(kind);
+                }
+            }
+        }
+        out.priority_orders_[mask] = std::make_unique<ConfigNode>(ConfigNode::leaf(std::move(kinds)));
+    }
     return out;
+}
+
+const ConfigNode* RulesTable::natural_guidance_switch(bool on) const {
+    return on ? natural_guidance_on_.get() : natural_guidance_off_.get();
+}
+
+const ConfigNode* RulesTable::priority_order_without(unsigned switched_off) const {
+    return priority_orders_[switched_off & 7u].get();
 }
 
 const ConfigNode* RulesTable::get(Rule rule) const {

@@ -94,8 +94,18 @@ public:
 
     const ConfigNode* get(Rule rule) const;
 
+    // The two rules that the voice settings adjust, made once at load:
+    // natural guidance switched on or off, and the landmark priority list
+    // with the kinds of `switched_off` dropped (bit 0 traffic_light, bit 1
+    // stop_sign, bit 2 t_junction).
+    const ConfigNode* natural_guidance_switch(bool on) const;
+    const ConfigNode* priority_order_without(unsigned switched_off) const;
+
 private:
     std::array<std::unique_ptr<ConfigNode>, kRuleCount> rules_{};
+    std::unique_ptr<ConfigNode> natural_guidance_on_;
+    std::unique_ptr<ConfigNode> natural_guidance_off_;
+    std::array<std::unique_ptr<ConfigNode>, 8> priority_orders_{};
 };
 
 // The selection rules of one call: the rules table's rules, two of them
@@ -107,10 +117,8 @@ public:
 private:
     friend SelectionRules get_selection_rules(const RulesTable&,
                                               const std::map<std::string, std::string>&);
+    // Every rule lives in the rules table, which outlives the call.
     std::array<const ConfigNode*, kRuleCount> rules_{};
-    // Owned adjusted rules; held by pointer so that moving keeps rules_ valid.
-    std::unique_ptr<ConfigNode> use_natural_guidance_;
-    std::unique_ptr<ConfigNode> priority_order_;
 };
 
 }  // namespace routespeak
