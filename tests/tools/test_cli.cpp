@@ -91,3 +91,56 @@ TEST(Cli, Hooks) {
 
 }  // namespace
 }  // namespace routespeak
+
+namespace routespeak {
+namespace {
+
+// Bad input of every kind: each line gets an error or a defined answer, and
+// the lines after it are still answered.
+TEST(Cli, BadInputNeverStopsTheRun) {
+    std::string input;
+    input += std::string(100000, '[') + std::string(100000, ']') + "\n";
+    input += "{\"trigger\": \"GPS_SIGNAL_LOST\", \"maneuver_1\": " + std::string(50000, '[') +
+             std::string(50000, ']') + "}\n";
+    input += "{\"trigger\": \"" + std::string(2000000, 'A') + "\"}\n";
+    input += "{\"trigger\": \"\xff\xfe\"}\n";
+    input += "{\"trigger\": \"RANGE\", \"maneuver_1\": {\"id\": \"JUNCTION\", \"turn\": \"QUITE_LEFT\", "
+             "\"dist_to\": 1e999, \"dist_unit\": \"METERS\", \"dist_to_unit_string\": \"3\"}}\n";
+    input += "{\"trigger\": \"RANGE\", \"maneuver_1\": {\"id\": \"JUNCTION\", \"turn\": \"QUITE_LEFT\", "
+             "\"dist_to\": -300, \"dist_unit\": \"METERS\", \"dist_to_unit_string\": \"three hundred\"}}\n";
+    input += "{\"trigger\": \"RANGE\", \"maneuver_1\": {\"id\": \"ROUNDABOUT\", \"extra_integer\": 1e300, "
+             "\"dist_to\": 3, \"dist_unit\": \"METERS\", \"dist_to_unit_string\": \"3\"}}\n";
+    input += "{\"trigger\": \"RANGE\", \"maneuver_1\": {\"id\": \"TELEPORT\", \"dist_to\": 3}}\n";
+    input += "{\"trigger\": \"BOGUS\"}\n";
+    input += "{\"trigger\": \"RANGE\", \"maneuver_count\": \"two\"}\n";
+    input += "{\"trigger\": \"GPS_SIGNAL_LOST\"}\n";
+    const CliRun r = run("speak --package en-GB --json", input);
+    EXPECT_NE(r.status, 0);
+    std::vector<nlohmann::json> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(nlohmann::json::parse(r.out.substr(start, end - start)));
+    }
+    ASSERT_EQ(lines.size(), 11u);
+    for (std::size_t i : {0u, 1u, 3u, 4u, 9u}) {
+        EXPECT_TRUE(lines[i].contains("error")) << i << ": " << lines[i].dump();
+    }
+    EXPECT_TRUE(lines[2]["result"].is_null());  // an unknown trigger writes nothing
+    EXPECT_EQ(lines[5]["prompt_id"], "nav.afterdistance.turnkeep.-.-.-.-.-");
+    EXPECT_EQ(lines[6]["prompt_id"], "nav.afterdistance.exitroundabout.-.-.-.-.-");
+    EXPECT_TRUE(lines[7]["result"].is_null());
+    EXPECT_TRUE(lines[8]["result"].is_null());
+    EXPECT_EQ(lines[10]["result"], "GPS signal lost.");
+}
+
+TEST(Cli, PlainOutputKeepsOneLinePerEvent) {
+    const CliRun r = run("speak --package en-GB",
+                         "{\"trigger\": \"RANGE\", \"maneuver_count\": 1, \"maneuver_1\": {\"id\": \"JUNCTION\", "
+                         "\"turn\": \"QUITE_LEFT\", \"dist_to\": 300, \"dist_unit\": \"METERS\", "
+                         "\"dist_to_unit_string\": \"300\", \"next_street\": [{\"text\": \"High\\nRoad\"}]}}\n"
+                         "{\"trigger\": \"GPS_SIGNAL_LOST\"}\n");
+    EXPECT_EQ(r.out, "In 300 metres, turn left onto High Road.\nGPS signal lost.\n");
+}
+
+}  // namespace
+}  // namespace routespeak

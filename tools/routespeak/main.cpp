@@ -57,6 +57,17 @@ fs::path find_package(const std::string& name, const char* argv0) {
     throw std::runtime_error("no voice package for \"" + name + "\" among the installed or built packages");
 }
 
+// Plain output keeps one line per event: a line break inside a sentence
+// (from a host's name) is printed as a blank.
+std::string one_line(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
 struct Source {
     std::string label;
     std::istream* stream;
@@ -97,11 +108,12 @@ int speak(routespeak::VoicePackage& package, const std::vector<std::string>& fil
                     out["prompt_id"] = wrote && id ? json(*id) : json();
                     std::cout << dump(out) << '\n';
                 } else {
-                    std::cout << (wrote ? package.result_list().front() : std::string()) << '\n';
+                    std::cout << (wrote ? one_line(package.result_list().front()) : std::string())
+                              << '\n';
                 }
             } catch (const std::exception& e) {
                 std::string what = e.what();
-                if (dynamic_cast<const json::parse_error*>(&e) != nullptr) {
+                if (dynamic_cast<const json::exception*>(&e) != nullptr) {
                     what = "not valid JSON: " + what;
                 }
                 failed = true;
