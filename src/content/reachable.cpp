@@ -39,14 +39,20 @@
 // The outcomes leave out what the prompt id never sees (prepositions, phrase
 // ids): the action and purpose passed to a step steer only those.
 //
-// Further cuts: a group that the head's extractor does not read keeps its
-// empty value; a head at a distance that takes the follow form is run once,
-// since the follow form stands on the road class and the distance alone; and
-// the landmark group and the highway entry record are sampled only for the
-// classes whose selection consults them (the unpruned grid, for tests, does
-// without this last cut). The speed reaches nothing but the landmark count of
-// a first or single maneuver, so pairs may take their two maneuvers from
-// events of different speeds.
+// Further cuts, each exact for the engine as it is:
+// - a group that the head's extractor does not read keeps its empty value;
+// - a step function sees a distance only through the limits of the rules it
+//   is given, so a group is sampled once per class of those thresholds;
+// - a head at a distance that takes the follow form is run once, since the
+//   follow form stands on the road class and the distance alone;
+// - selection tells "action" from the other triggers and a second maneuver
+//   from the others; beyond that only a rule that names a trigger or an order
+//   in a branch tells them apart, so the others are run once;
+// - the landmark group and the highway entry record are sampled only for the
+//   classes whose selection consults them.
+// The unpruned grid, for tests, does without the last two cuts. The speed
+// reaches nothing but the landmark count of a first or single maneuver, so
+// pairs may take their two maneuvers from events of different speeds.
 
 namespace routespeak {
 
@@ -258,11 +264,13 @@ std::vector<std::optional<std::vector<double>>> lane_shapes(const RulesTable& ru
     return out;
 }
 
+// Every turn, with no side road, one (a second or third turn is spoken) and
+// three (the plain turn again), with lane lists of every shape.
 std::vector<TurnValue> turn_values(const RulesTable& rules) {
     std::vector<TurnValue> out;
     const auto shapes = lane_shapes(rules);
     for (const auto& turn : with_absent(kTurns)) {
-        for (OptNumber exits : {OptNumber{}, OptNumber{1}, OptNumber{2}, OptNumber{3}}) {
+        for (OptNumber exits : {OptNumber{}, OptNumber{1}, OptNumber{3}}) {
             for (const auto& lanes : shapes) {
                 out.push_back({turn, exits, lanes});
             }
@@ -604,6 +612,40 @@ bool names_single_or_first(const ConfigNode* node) {
     return false;
 }
 
+// The triggers that some rule names in a branch of its own.
+void named_triggers(const ConfigNode* node, std::set<std::string>& out) {
+    if (node == nullptr || node->setting) {
+        return;
+    }
+    for (const auto& [value, child] : node->values) {
+        if (node->attribute == "trigger") {
+            out.insert(value);
+        }
+        named_triggers(&child, out);
+    }
+}
+
+// One instruction trigger per kind of treatment: selection tells "action"
+// from the others, and the rules tell apart the triggers they name; the
+// triggers that neither names give the same contents.
+std::vector<const char*> distinct_triggers(const RulesTable& rules) {
+    std::set<std::string> named = {"action"};
+    for (std::size_t i = 0; i < kRuleCount; ++i) {
+        named_triggers(rules.get(static_cast<Rule>(i)), named);
+    }
+    std::vector<const char*> out;
+    bool plain_taken = false;
+    for (const char* trigger : kInstructionTriggers) {
+        if (named.count(get_trigger(trigger)) != 0) {
+            out.push_back(trigger);
+        } else if (!plain_taken) {
+            out.push_back(trigger);
+            plain_taken = true;
+        }
+    }
+    return out;
+}
+
 bool single_like_first(const RulesTable& rules) {
     for (std::size_t i = 0; i < kRuleCount; ++i) {
         if (names_single_or_first(rules.get(static_cast<Rule>(i)))) {
@@ -618,6 +660,11 @@ public:
     Grid(const RulesTable& table, const TextMap& voice_settings, bool pruned)
         : pruned_(pruned),
           single_like_first_(pruned && single_like_first(table)),
+          orders_(single_like_first_ ? std::vector<const char*>{"first", "second"}
+                                     : std::vector<const char*>(kOrders.begin(), kOrders.end())),
+          triggers_(pruned ? distinct_triggers(table)
+                           : std::vector<const char*>(kInstructionTriggers.begin(),
+                                                      kInstructionTriggers.end())),
           rules_(get_selection_rules(table, voice_settings)),
           distances_(distance_points(table)),
           names_(names_values()),
@@ -646,7 +693,7 @@ public:
         warnings();
         input_.trigger = kInstructionTriggers.front();
         std::vector<Head> heads = all_heads();
-        for (const char* trigger : kInstructionTriggers) {
+        for (const char* trigger : triggers_) {
             input_.trigger = trigger;
             trigger_ = get_trigger(trigger);
             for (auto& cache : caches_) {
@@ -888,7 +935,7 @@ private:
         const auto& distance = m.distance.value_in_meters;
         const bool allowed = use_direction_information(
             m.trigger, m.road_class, distance, rules_.get(Rule::direction_information_limit));
-        for (const char* order : kOrders) {
+        for (const char* order : orders_) {
             const OptText o = order;
             const auto direction =
                 allowed ? get_direction_information(o, m.trigger, m.instruction_class, m.road_class,
@@ -931,7 +978,7 @@ private:
     std::string turn_signature(const MessageTable& m) {
         const bool asks_entry_rule = !pruned_ || asks_highway_entry_rule(m.instruction_class);
         std::string signature;
-        for (const char* order : kOrders) {
+        for (const char* order : orders_) {
             const OptText o = order;
             if (asks_entry_rule) {
                 signature += setting_text(instruction::get_enter_highway_turn_information(
@@ -951,7 +998,7 @@ private:
     // place of the distance.
     std::string landmark_signature(const MessageTable& m) const {
         std::string signature;
-        for (const char* order : kOrders) {
+        for (const char* order : orders_) {
             const auto element = get_element(
                 OptText(order), m.trigger, m.instruction_class, m.distance.value_in_meters, m.speed,
                 m.natural_guidance, rules_.get(Rule::use_natural_guidance),
@@ -1038,10 +1085,8 @@ private:
             return;
         }
         const bool ignored = is_ignored_warning(rules_, *message);
-        for (const char* order : kOrders) {
-            const bool second = std::string_view(order) == "second";
-            if ((ignored && !second) ||
-                (single_like_first_ && std::string_view(order) == "single")) {
+        for (const char* order : orders_) {
+            if (ignored && std::string_view(order) != "second") {
                 continue;
             }
             message->order = order;
@@ -1050,7 +1095,9 @@ private:
     }
 
     bool pruned_;
-    bool single_like_first_;  // a single maneuver's content is the first one's
+    bool single_like_first_;           // a single maneuver's content is the first one's
+    std::vector<const char*> orders_;  // the orders that can differ
+    std::vector<const char*> triggers_;
     SelectionRules rules_;
     InputTable input_;
     std::string trigger_;

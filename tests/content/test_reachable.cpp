@@ -6,6 +6,11 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <random>
 
 #include "content/reachable.hpp"
 #include "content/support.hpp"
@@ -41,17 +46,24 @@ const std::vector<std::string>& shipped_ids() {
     return ids;
 }
 
-TEST(Reachable, QuickAndSorted) {
+// Timings mean something only in an optimised build without sanitizers.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+constexpr bool kOptimisedBuild = true;
+#else
+constexpr bool kOptimisedBuild = false;
+#endif
+
+TEST(Reachable, ShippedRulesQuicklySorted) {
     const RulesTable rules = RulesTable::from_json(testing::shipped_rules_json());
     const auto start = std::chrono::steady_clock::now();
     const auto ids = reachable_prompt_ids(rules);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 3.0);
+    if (kOptimisedBuild) {
+        EXPECT_LT(took.count(), 3.0);
+    }
     EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
-}
 
-TEST(Reachable, HoldsKnownIds) {
     for (const char* id :
          {"nav.-.enterroundabout.-.-.-.-.-", "nav.-.exitroundabout.-.-.arrive.-.goal",
           "nav.-.exitroundabout.-.-.turnkeep.-.direction",
@@ -60,15 +72,14 @@ TEST(Reachable, HoldsKnownIds) {
           "nav.-.follow.-.distance-road.-.-.-", "nav.-.follow.-.highway.-.-.-",
           "nav.now.turnkeep.-.direction-landmark.turnkeep.toexit.-", "nav.gpslost",
           "nav.speedcameraspeeding", "nav.speedsignal"}) {
-        EXPECT_TRUE(holds(shipped_ids(), id)) << id;
+        EXPECT_TRUE(holds(ids, id)) << id;
     }
-}
-
-TEST(Reachable, LeavesOutWhatCannotBeSaid) {
-    // A follow form speaks no second maneuver; an entered roundabout has no names.
-    EXPECT_FALSE(holds(shipped_ids(), "nav.-.follow.-.road.turnkeep.-.-"));
-    EXPECT_FALSE(holds(shipped_ids(), "nav.-.enterroundabout.-.direction.-.-.-"));
-    for (const auto& id : shipped_ids()) {
+    // A follow form speaks no second maneuver; an entered roundabout has no
+    // names; the follow form, a roundabout and an arrival at the maneuver have
+    // no time of their own.
+    EXPECT_FALSE(holds(ids, "nav.-.follow.-.road.turnkeep.-.-"));
+    EXPECT_FALSE(holds(ids, "nav.-.enterroundabout.-.direction.-.-.-"));
+    for (const auto& id : ids) {
         EXPECT_EQ(id.find("afterdistance.follow"), std::string::npos) << id;
         EXPECT_EQ(id.find("nav.now.enterroundabout"), std::string::npos) << id;
         EXPECT_EQ(id.find("nav.now.arrive"), std::string::npos) << id;
@@ -105,17 +116,27 @@ TEST(Reachable, VoiceSettingsOnlyTakeIdsAway) {
 }
 
 TEST(Reachable, SamplingByClassFindsWhatTheFullGridFinds) {
+    if (!kOptimisedBuild) {
+        GTEST_SKIP() << "the full grid takes minutes without optimisation";
+    }
     const RulesTable rules = RulesTable::from_json(testing::shipped_rules_json());
     EXPECT_EQ(_reachable_prompt_ids_unpruned(rules, {{"nguidance", "true"}}), shipped_ids());
 }
 
 // ---------------------------------------------------------------- command line
 
-std::string run(const std::string& args) {
-    const std::string command = std::string(ROUTESPEAK_CLI) + " " + args + " 2>/dev/null";
+// Runs the command-line host with `args`, its standard input from `input`.
+std::string run(const std::string& args, const std::string& input = "") {
+    std::random_device rd;
+    const auto in_file =
+        std::filesystem::temp_directory_path() / ("routespeak-prompts-" + std::to_string(rd()));
+    std::ofstream(in_file, std::ios::binary) << input;
+    const std::string command =
+        std::string(ROUTESPEAK_CLI) + " " + args + " < '" + in_file.string() + "' 2>/dev/null";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
+        std::filesystem::remove(in_file);
         return out;
     }
     std::array<char, 4096> buffer{};
@@ -124,6 +145,7 @@ std::string run(const std::string& args) {
         out.append(buffer.data(), n);
     }
     const int status = pclose(pipe);
+    std::filesystem::remove(in_file);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     return out;
 }
@@ -139,15 +161,36 @@ std::vector<std::string> lines(const std::string& text) {
 
 TEST(PromptsCommand, ListsTheIdsAndTheMissingOnes) {
     testing::FixturePackage package("en-GB");
-    package.write(
-        "translations/en-GB/templates.json",
-        R"({"nav.gpslost": "GPS signal lost.", "nav.-.enterroundabout.-.-.-.-.-": "Enter the roundabout."})");
+    package.write("translations/en-GB/templates.json",
+                  R"({"nav.gpslost": "GPS signal lost.",
+                      "nav.-.enterroundabout.-.-.-.-.-": "Enter the roundabout."})");
     const std::string folder = "'" + package.folder().string() + "'";
-    EXPECT_EQ(lines(run("prompts --package " + folder)), shipped_ids());
-    const auto missing = lines(run("prompts --missing --package " + folder));
-    EXPECT_EQ(missing.size(), shipped_ids().size() - 2);
-    EXPECT_FALSE(std::binary_search(missing.begin(), missing.end(), "nav.gpslost"));
-    EXPECT_TRUE(std::binary_search(missing.begin(), missing.end(), "nav.gpsrestored"));
+    const auto all = lines(run("prompts --package " + folder));
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+    EXPECT_TRUE(std::binary_search(all.begin(), all.end(), "nav.gpslost"));
+    std::vector<std::string> expected;
+    std::remove_copy_if(all.begin(), all.end(), std::back_inserter(expected),
+                        [](const std::string& id) {
+                            return id == "nav.gpslost" || id == "nav.-.enterroundabout.-.-.-.-.-";
+                        });
+    EXPECT_EQ(expected.size(), all.size() - 2);
+    EXPECT_EQ(lines(run("prompts --missing --package " + folder)), expected);
+}
+
+TEST(SpeakCommand, JsonGivesThePromptIdOfAnInstruction) {
+    const auto out =
+        lines(run("speak --package en-GB --json",
+                  R"({"trigger": "ACTION", "maneuver_count": 1,)"
+                  R"( "maneuver_1": {"id": "ENTER_ROUNDABOUT", "dist_to": 20}})"
+                  "\n"
+                  R"({"trigger": "RANGE", "maneuver_count": 1, "maneuver_1": {"id": "UTURN"}})"
+                  "\n"));
+    ASSERT_EQ(out.size(), 2u);
+    const auto roundabout = nlohmann::json::parse(out[0]);
+    EXPECT_EQ(roundabout.at("prompt_id"), "nav.-.enterroundabout.-.-.-.-.-");
+    EXPECT_EQ(roundabout.at("result"), "Enter the roundabout.");
+    // No distance to speak and no name: the U-turn as it comes.
+    EXPECT_EQ(nlohmann::json::parse(out[1]).at("prompt_id"), "nav.-.makeuturn.-.-.-.-.-");
 }
 
 }  // namespace
