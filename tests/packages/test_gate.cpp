@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/rules.hpp"
+#include "content/reachable.hpp"
 #include "packages/common_keys.hpp"
 #include "support/packages.hpp"
 
@@ -177,6 +179,26 @@ TEST_P(PackageGate, TemplatesHoldOnlyKnownMarks) {
     EXPECT_EQ(templates.value("nav.speedsignal", ""), GetParam() == "ca-ES"
                                                           ? "<AUDIO:speeding_beep22K.wav>."
                                                           : "<AUDIO:speeding_beep22K.wav>");
+}
+
+const std::set<std::string>& reachable_ids() {
+    static const std::set<std::string> ids = [] {
+        const auto list = reachable_prompt_ids(RulesTable::from_json(read(testing::source_dir() / "data/config/rules.json")));
+        return std::set<std::string>(list.begin(), list.end());
+    }();
+    return ids;
+}
+
+TEST_P(PackageGate, TemplatesCoverExactlyTheReachableIds) {
+    const json templates = read(data() / "templates.json");
+    std::size_t missing = 0;
+    for (const auto& id : reachable_ids()) {
+        if (!templates.contains(id) && ++missing <= 20) ADD_FAILURE() << "no template for " << id;
+    }
+    EXPECT_EQ(missing, 0u) << "prompt ids without a template";
+    for (const auto& [id, text] : templates.items()) {
+        EXPECT_TRUE(reachable_ids().count(id)) << "template for an id the engine never composes: " << id;
+    }
 }
 
 TEST_P(PackageGate, LoadsAndSpeaksANotice) {
