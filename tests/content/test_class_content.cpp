@@ -298,6 +298,31 @@ TEST(HighwayTurn, PurposesAndPrepositions) {
     EXPECT_FALSE(staying.natural_guidance);
 }
 
+// The purpose is settled before the turn: a keep turn with a purpose and a
+// lane phrase speaks the lanes alone.
+TEST(HighwayTurn, PurposeBeforeTheTurnFramesTheLanes) {
+    auto table = nlohmann::json::parse(kRules);
+    table["use_lane_information"] = {{"Setting", true}};
+    const Rules rules(table);
+    MessageTable m = highway_turn(true);
+    m.lane_information = std::vector<double>{0, 1, 1};
+    const ContentTable with_purpose = select_highway_turn(m, rules.selection);
+    ASSERT_TRUE(with_purpose.turn_information);
+    EXPECT_EQ(with_purpose.purpose, "tocontinue-toexit");
+    EXPECT_EQ(with_purpose.turn_information->turn_clause_id, "nav.clause.TURN_KEEP.lane");
+    EXPECT_EQ(with_purpose.turn_information->lane_phrase_id, "nav.variable.LANE.right.2");
+    EXPECT_FALSE(with_purpose.turn_information->move_phrase_id);
+
+    // No purpose: the lanes frame the move.
+    table["use_exit_purpose"] = {{"Setting", false}};
+    table["use_continue_purpose"] = {{"Setting", false}};
+    const Rules no_purpose_rules(table);
+    const ContentTable without = select_highway_turn(m, no_purpose_rules.selection);
+    EXPECT_FALSE(without.purpose);
+    EXPECT_EQ(without.turn_information->turn_clause_id, "nav.clause.TURN_KEEP.lane-move");
+    EXPECT_EQ(without.turn_information->move_phrase_id, "nav.variable.MOVE.keepright");
+}
+
 TEST(HighwayTurn, RoadChange) {
     EXPECT_FALSE(instruction::get_road_change(element("A1"), element("A1")));
     EXPECT_TRUE(instruction::get_road_change(element("A1"), element("a1")));

@@ -100,6 +100,42 @@ TEST(LandmarkChoice, GatesBeforeTheFilter) {
     EXPECT_FALSE(choose(incomplete.selection, light));
 }
 
+// The two switches stop landmarks only with a setting of exactly false: a walk
+// that ends without a setting, or any other value, lets the landmark through.
+struct SwitchCase {
+    const char* rule_name;
+    const char* rule_json;
+    bool chosen;
+};
+
+class LandmarkSwitch : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(LandmarkSwitch, OnlyExactlyFalseStops) {
+    const auto& c = GetParam();
+    auto table = nlohmann::json::parse(kLandmarkRules);
+    table[c.rule_name] = nlohmann::json::parse(c.rule_json);
+    const testing::Rules rules(table);
+    EXPECT_EQ(choose(rules.selection, one("traffic_light", 1, 2)).has_value(), c.chosen)
+        << c.rule_name << " " << c.rule_json;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, LandmarkSwitch,
+    ::testing::Values(
+        SwitchCase{"use_natural_guidance", R"({"Setting": false})", false},
+        SwitchCase{"use_natural_guidance", R"({"Setting": "false"})", true},
+        // Asked with no attributes, an inner root gives no setting.
+        SwitchCase{"use_natural_guidance",
+                   R"({"Attribute": "trigger", "Values": {"*": {"Setting": false}}})", true},
+        SwitchCase{"use_natural_guidance_with_trigger",
+                   R"({"Attribute": "trigger", "Values": {"distance": {"Setting": false}}})",
+                   false},
+        SwitchCase{"use_natural_guidance_with_trigger",
+                   R"({"Attribute": "trigger", "Values": {"range": {"Setting": false}}})", true},
+        SwitchCase{"use_natural_guidance_with_trigger",
+                   R"({"Attribute": "instruction_class", "Values": {"junction": {"Setting": 0}}})",
+                   true}));
+
 struct AdjustCase {
     const char* order;
     Number first;
