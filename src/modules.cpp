@@ -81,28 +81,51 @@ std::filesystem::path ModuleLoader::file_of(std::initializer_list<std::string_vi
     return path;
 }
 
-std::optional<nlohmann::json> ModuleLoader::try_load(
+std::optional<std::string> ModuleLoader::try_read(
     std::initializer_list<std::string_view> segments) const {
     const std::filesystem::path path = file_of(segments);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         return std::nullopt;
     }
-    const std::string label = module_label(segments);
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size > kMaxModuleBytes) {
-        throw PackageError(label, "", "module file unreadable or too large");
+        throw PackageError(module_label(segments), "", "module file unreadable or too large");
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw PackageError(label, "", "module file cannot be opened");
+        throw PackageError(module_label(segments), "", "module file cannot be opened");
     }
-    std::ostringstream content;
-    content << in.rdbuf();
+    // Read at the size found; a file that has changed since is read as it now is.
+    std::string content(static_cast<std::size_t>(size), '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    if (in && in.peek() != std::ifstream::traits_type::eof()) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        content += rest.str();
+    }
+    return content;
+}
+
+std::string ModuleLoader::read(std::initializer_list<std::string_view> segments) const {
+    auto content = try_read(segments);
+    if (!content) {
+        throw PackageError(module_label(segments), "", "module missing from the package");
+    }
+    return std::move(*content);
+}
+
+std::optional<nlohmann::json> ModuleLoader::try_load(
+    std::initializer_list<std::string_view> segments) const {
+    const std::optional<std::string> content = try_read(segments);
+    if (!content) {
+        return std::nullopt;
+    }
     try {
-        return nlohmann::json::parse(content.str());
+        return nlohmann::json::parse(*content);
     } catch (const nlohmann::json::exception& e) {
-        throw PackageError(label, "", std::string("malformed JSON: ") + e.what());
+        throw PackageError(module_label(segments), "", std::string("malformed JSON: ") + e.what());
     }
 }
 

@@ -36,6 +36,13 @@ public:
     // The parsed module, or nullopt when its file does not exist.
     std::optional<nlohmann::json> try_load(std::initializer_list<std::string_view> segments) const;
 
+    // The text of the module's file, for callers that parse it themselves;
+    // throws PackageError when it is missing, too large or unreadable.
+    std::string read(std::initializer_list<std::string_view> segments) const;
+
+    // The text of the module's file, or nullopt when the file does not exist.
+    std::optional<std::string> try_read(std::initializer_list<std::string_view> segments) const;
+
 private:
     std::filesystem::path root_;
 };

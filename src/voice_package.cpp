@@ -2,6 +2,7 @@
 #include "routespeak/voice_package.hpp"
 
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -31,18 +32,105 @@ const Maneuver* InputTable::current_maneuver() const {
 
 namespace {
 
-TextTable text_table(const nlohmann::json& module, const std::string& label) {
-    if (!module.is_object()) {
-        throw PackageError(label, "", "expected an object of texts");
-    }
+// Reads a module that is one object of texts straight into a TextTable,
+// without building the JSON document first: the templates table alone holds
+// thousands of rows. The faults are the ones a parsed document would show,
+// in the same order: malformed JSON first, then a module that is no object,
+// then the first key (in key order) whose last value is not text.
+class TextTableReader {
+public:
+    using json = nlohmann::json;
+
     TextTable table;
-    for (const auto& [key, value] : module.items()) {
-        if (!value.is_string()) {
-            throw PackageError(label, key, "value must be text");
+
+    bool null() { return value_is_not_text(); }
+    bool boolean(bool) { return value_is_not_text(); }
+    bool number_integer(json::number_integer_t) { return value_is_not_text(); }
+    bool number_unsigned(json::number_unsigned_t) { return value_is_not_text(); }
+    bool number_float(json::number_float_t, const json::string_t&) { return value_is_not_text(); }
+    bool binary(json::binary_t&) { return value_is_not_text(); }
+    bool string(json::string_t& value) {
+        if (depth_ == 1) {
+            // Copied, not moved: the parser keeps reusing its buffer.
+            not_text_.erase(key_);
+            table.set(key_, value);
+        } else if (depth_ == 0) {
+            not_object_ = true;
         }
-        table.set(key, value.get<std::string>());
+        return true;
     }
-    return table;
+    bool start_object(std::size_t) {
+        // The module itself is the one object that is welcome.
+        if (depth_ != 0) {
+            value_is_not_text();
+        }
+        ++depth_;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        value_is_not_text();
+        ++depth_;
+        return true;
+    }
+    bool end_object() {
+        --depth_;
+        return true;
+    }
+    bool end_array() {
+        --depth_;
+        return true;
+    }
+    bool key(json::string_t& key) {
+        if (depth_ == 1) {
+            key_ = key;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        malformed_ = std::string("malformed JSON: ") + e.what();
+        return false;
+    }
+
+    // Throws the module's fault, if it has one.
+    void check(const std::string& label) const {
+        if (!malformed_.empty()) {
+            throw PackageError(label, "", malformed_);
+        }
+        if (not_object_) {
+            throw PackageError(label, "", "expected an object of texts");
+        }
+        if (!not_text_.empty()) {
+            throw PackageError(label, *not_text_.begin(), "value must be text");
+        }
+    }
+
+private:
+    // A value that is no text, or the start of a record or list: at the top
+    // the module is no object of texts; as a row's value it is no text;
+    // deeper it is part of such a value.
+    bool value_is_not_text() {
+        if (depth_ == 0) {
+            not_object_ = true;
+        } else if (depth_ == 1) {
+            not_text_.insert(key_);
+        }
+        return true;
+    }
+
+    int depth_ = 0;
+    std::string key_;
+    std::set<std::string> not_text_;  // keys whose value is, so far, no text
+    bool not_object_ = false;
+    std::string malformed_;
+};
+
+TextTable text_table(const ModuleLoader& loader,
+                     std::initializer_list<std::string_view> segments) {
+    const std::string content = loader.read(segments);
+    TextTableReader reader;
+    nlohmann::json::sax_parse(content, &reader);
+    reader.check(module_label(segments));
+    return std::move(reader.table);
 }
 
 Variables variables_table(const nlohmann::json& module, const std::string& label) {
@@ -79,14 +167,20 @@ struct VoicePackage::Impl final : LanguageSource {
     std::map<std::string, Language, std::less<>> languages;
     std::map<std::string, TextTable, std::less<>> formats;
     std::string language_code;  // of the call in progress
+    // The entry of `languages` for `current_code`, the last code checked:
+    // calls in one language find their tables without a lookup.
+    Language* current = nullptr;
+    std::string current_code;
+    std::string audio_path;  // the host's audio folder with its separator
 
     std::optional<PromptTable> last_prompt;
     bool wrote = false;
 
     void take_language_code() {
+        static const std::string kLanguageCode = "language_code";
         language_code.clear();
         if (input.main_attribute_array) {
-            if (auto it = input.main_attribute_array->find("language_code");
+            if (auto it = input.main_attribute_array->find(kLanguageCode);
                 it != input.main_attribute_array->end()) {
                 language_code = it->second;
             }
@@ -102,20 +196,27 @@ struct VoicePackage::Impl final : LanguageSource {
         }
     }
 
+    Language& current_language() {
+        if (current == nullptr || language_code != current_code) {
+            check_language_code();
+            current = &languages[language_code];
+            current_code = language_code;
+        }
+        return *current;
+    }
+
     const TextTable& templates() override {
-        check_language_code();
-        Language& language = languages[language_code];
+        Language& language = current_language();
         if (!language.templates) {
             const auto segments = {std::string_view("translations"), std::string_view(language_code),
                                    std::string_view("templates")};
-            language.templates = text_table(loader.load(segments), module_label(segments));
+            language.templates = text_table(loader, segments);
         }
         return *language.templates;
     }
 
     const LanguageTables& tables() override {
-        check_language_code();
-        Language& language = languages[language_code];
+        Language& language = current_language();
         if (!language.tables) {
             const Mods* mods = find_language_mods(language_code);
             if (mods == nullptr) {
@@ -131,7 +232,7 @@ struct VoicePackage::Impl final : LanguageSource {
             tables.language_code = language_code;
             tables.variables = variables_table(loader.load(variables), module_label(variables));
             tables.clauses_file = module_label(clauses);
-            tables.clauses = text_table(loader.load(clauses), tables.clauses_file);
+            tables.clauses = text_table(loader, clauses);
             tables.templates_file = module_label({"translations", code, "templates"});
             tables.mods = mods;
             language.tables = std::move(tables);
@@ -139,19 +240,27 @@ struct VoicePackage::Impl final : LanguageSource {
         return *language.tables;
     }
 
-    const TextTable& format_table(const std::string& format) {
-        if (!is_output_format(format)) {
-            throw PackageError("voice_settings", "tts_output_format",
-                               "unknown output format \"" + format + "\"");
-        }
+    const TextTable& format_table(std::string_view format) {
         auto it = formats.find(format);
         if (it == formats.end()) {
-            const auto segments = {std::string_view("platform"), std::string_view(format),
+            if (!is_output_format(format)) {
+                throw PackageError("voice_settings", "tts_output_format",
+                                   "unknown output format \"" + std::string(format) + "\"");
+            }
+            const auto segments = {std::string_view("platform"), format,
                                    std::string_view("variables")};
-            it = formats.emplace(format, text_table(loader.load(segments), module_label(segments)))
+            it = formats
+                     .emplace(std::string(format), text_table(loader, segments))
                      .first;
         }
         return it->second;
+    }
+
+    std::string_view audio_folder() {
+        const std::optional<std::string>& folder = input.audio_files_path_absolute;
+        audio_path.assign(folder ? *folder : kEmpty);
+        audio_path += static_cast<char>(std::filesystem::path::preferred_separator);
+        return audio_path;
     }
 
     void get_text_output();
@@ -184,8 +293,9 @@ void VoicePackage::Impl::get_text_output() {
         select(*message, next_message ? &*next_message : nullptr, selection_rules);
 
     take_language_code();
-    std::string output_format = "ssml";
-    if (auto it = settings.find("tts_output_format"); it != settings.end()) {
+    static const std::string kOutputFormat = "tts_output_format";
+    std::string_view output_format = "ssml";
+    if (auto it = settings.find(kOutputFormat); it != settings.end()) {
         output_format = it->second;
     }
 
@@ -196,14 +306,14 @@ void VoicePackage::Impl::get_text_output() {
         throw PackageError("translations/" + language_code + "/mods", "", e.what());
     }
 
-    std::string path = input.audio_files_path_absolute.value_or("");
-    path += static_cast<char>(std::filesystem::path::preferred_separator);
     // An empty sentence needs no format table, so an unknown format only
     // fails a call that has something to say.
-    std::string adapted = sentence.empty() ? std::string()
-                                           : adapt(sentence, format_table(output_format), path);
+    std::string adapted = sentence.empty()
+                              ? std::string()
+                              : adapt(sentence, format_table(output_format), audio_folder());
     last_prompt = std::move(prompt_table);
-    input.result_list.assign(1, std::move(adapted));
+    input.result_list.clear();
+    input.result_list.push_back(std::move(adapted));
     wrote = true;
 }
 

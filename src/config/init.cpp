@@ -4,21 +4,6 @@
 
 namespace routespeak {
 
-namespace {
-
-const std::string* setting_of(const std::map<std::string, std::string>& settings,
-                              const char* key) {
-    auto it = settings.find(key);
-    return it == settings.end() ? nullptr : &it->second;
-}
-
-bool switched_off(const std::map<std::string, std::string>& settings, const char* key) {
-    const std::string* value = setting_of(settings, key);
-    return value != nullptr && *value == "false";
-}
-
-}  // namespace
-
 SelectionRules get_selection_rules(const RulesTable& rules,
                                    const std::map<std::string, std::string>& voice_settings) {
     SelectionRules out;
@@ -26,19 +11,31 @@ SelectionRules get_selection_rules(const RulesTable& rules,
         out.rules_[i] = rules.get(static_cast<Rule>(i));
     }
 
-    // Natural guidance switched on or off by the user overrides the table.
-    if (const std::string* nguidance = setting_of(voice_settings, "nguidance")) {
-        if (*nguidance == "true" || *nguidance == "false") {
-            out.rules_[static_cast<std::size_t>(Rule::use_natural_guidance)] =
-                rules.natural_guidance_switch(*nguidance == "true");
+    // One pass over the settings picks the switches this function reads.
+    const std::string* nguidance = nullptr;
+    unsigned switched = 0;  // the landmark kinds switched off, as bits
+    for (const auto& [key, value] : voice_settings) {
+        const std::string_view name = key;
+        if (name == "nguidance") {
+            nguidance = &value;
+        } else if (value == "false") {
+            if (name == "nguidance_trafficlights") {
+                switched |= 1u;
+            } else if (name == "nguidance_stop_sign") {
+                switched |= 2u;
+            } else if (name == "nguidance_t_junction") {
+                switched |= 4u;
+            }
         }
     }
 
+    // Natural guidance switched on or off by the user overrides the table.
+    if (nguidance != nullptr && (*nguidance == "true" || *nguidance == "false")) {
+        out.rules_[static_cast<std::size_t>(Rule::use_natural_guidance)] =
+            rules.natural_guidance_switch(*nguidance == "true");
+    }
+
     // The landmark kinds the user has not switched off, in the table's order.
-    const unsigned switched =
-        (switched_off(voice_settings, "nguidance_trafficlights") ? 1u : 0u) |
-        (switched_off(voice_settings, "nguidance_stop_sign") ? 2u : 0u) |
-        (switched_off(voice_settings, "nguidance_t_junction") ? 4u : 0u);
     out.rules_[static_cast<std::size_t>(Rule::natural_guidance_elements_priority_order)] =
         rules.priority_order_without(switched);
     return out;

@@ -82,28 +82,39 @@ ConfigNode ConfigNode::from_json(const nlohmann::json& node, const std::string& 
     return parse_node(node, where, 0);
 }
 
-AttributeTable& AttributeTable::set(std::string_view name, std::string value) {
-    for (auto& entry : entries_) {
-        if (entry.first == name) {
-            entry.second = std::move(value);
-            return *this;
-        }
+// Setting a name again appends it: `get` looks from the back, so the last
+// value set for a name is the one it gives.
+AttributeTable& AttributeTable::set(std::string_view name, std::string_view value) {
+    if (size_ == kCapacity) {
+        throw std::length_error("too many attributes for one question");
     }
-    entries_.emplace_back(name, std::move(value));
+    entries_[size_++] = Entry{name, value};
     return *this;
+}
+
+AttributeTable& AttributeTable::set(std::string_view name, std::string&& value) {
+    kept_.push_front(std::move(value));
+    return set(name, std::string_view(kept_.front()));
 }
 
 AttributeTable& AttributeTable::set(std::string_view name, const std::optional<std::string>& value) {
     if (value) {
-        set(name, *value);
+        set(name, std::string_view(*value));
     }
     return *this;
 }
 
-const std::string* AttributeTable::get(std::string_view name) const {
-    for (const auto& entry : entries_) {
-        if (entry.first == name) {
-            return &entry.second;
+AttributeTable& AttributeTable::set(std::string_view name, std::optional<std::string>&& value) {
+    if (value) {
+        set(name, std::move(*value));
+    }
+    return *this;
+}
+
+const std::string_view* AttributeTable::get(std::string_view name) const {
+    for (std::size_t i = size_; i-- > 0;) {
+        if (entries_[i].name == name) {
+            return &entries_[i].value;
         }
     }
     return nullptr;
@@ -162,10 +173,6 @@ const ConfigNode* RulesTable::natural_guidance_switch(bool on) const {
 
 const ConfigNode* RulesTable::priority_order_without(unsigned switched_off) const {
     return priority_orders_[switched_off & 7u].get();
-}
-
-const ConfigNode* RulesTable::get(Rule rule) const {
-    return rules_[static_cast<std::size_t>(rule)].get();
 }
 
 }  // namespace routespeak

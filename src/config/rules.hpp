@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <forward_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,16 +41,42 @@ struct ConfigNode {
 };
 
 // The attributes of one question to a rule. Values are texts; absent
-// attributes are simply not set. Names are kept as views: pass names that
-// outlive the table (the literals of the consulting code).
+// attributes are simply not set. The table lives on the stack of the
+// consulting code: names and the values of lvalue texts are kept as views,
+// with no copy and no allocation, so pass names that outlive the table (the
+// literals of the consulting code) and values that do (the message's fields).
+// A value handed over as a temporary is moved into the table itself, which is
+// why the table can be neither copied nor moved.
 class AttributeTable {
 public:
-    AttributeTable& set(std::string_view name, std::string value);
+    static constexpr std::size_t kCapacity = 8;  // more than any question asks
+
+    AttributeTable() = default;
+    AttributeTable(const AttributeTable&) = delete;
+    AttributeTable& operator=(const AttributeTable&) = delete;
+
+    AttributeTable& set(std::string_view name, std::string_view value);
+    AttributeTable& set(std::string_view name, const char* value) {
+        return set(name, std::string_view(value));
+    }
+    AttributeTable& set(std::string_view name, const std::string& value) {
+        return set(name, std::string_view(value));
+    }
+    AttributeTable& set(std::string_view name, std::string&& value);
     AttributeTable& set(std::string_view name, const std::optional<std::string>& value);
-    const std::string* get(std::string_view name) const;
+    AttributeTable& set(std::string_view name, std::optional<std::string>&& value);
+    const std::string_view* get(std::string_view name) const;
 
 private:
-    std::vector<std::pair<std::string_view, std::string>> entries_;
+    struct Entry {
+        std::string_view name;
+        std::string_view value;
+    };
+    std::array<Entry, kCapacity> entries_;
+    std::size_t size_ = 0;
+    // The values handed over as temporaries: rare, so they cost nothing until
+    // one comes, and the nodes of the list never move.
+    std::forward_list<std::string> kept_;
 };
 
 // The 25 rules, in the order in which a call assembles them.
@@ -92,7 +119,7 @@ public:
     // a malformed tree. Throws std::invalid_argument with the rule's name.
     static RulesTable from_json(const nlohmann::json& table);
 
-    const ConfigNode* get(Rule rule) const;
+    const ConfigNode* get(Rule rule) const { return rules_[static_cast<std::size_t>(rule)].get(); }
 
     // The two rules that the voice settings adjust, made once at load:
     // natural guidance switched on or off, and the landmark priority list

@@ -79,12 +79,14 @@ std::optional<PromptTable> select(const MessageTable& message, const MessageTabl
     if (trigger_class == "traffic_ahead_warning") {
         return get_prompt_table(select_traffic_ahead_warning(message), std::nullopt);
     }
-    ContentTable content = _select_instruction(message, rules);
-    std::optional<ContentTable> next_content;
+    // Built where it is returned: a content table is large to move.
+    std::optional<PromptTable> table(std::in_place, _select_instruction(message, rules),
+                                     std::nullopt, std::nullopt);
     if (next_message != nullptr && next_message->trigger_class == "instruction") {
-        next_content = _select_instruction(*next_message, rules);
+        table->next.emplace(_select_instruction(*next_message, rules));
     }
-    return get_prompt_table(std::move(content), std::move(next_content));
+    set_prompt_id(*table);
+    return table;
 }
 
 }  // namespace routespeak

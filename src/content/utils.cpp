@@ -1,5 +1,8 @@
 #include "content/utils.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace routespeak {
 
 bool inside(const nlohmann::json& value, const nlohmann::json& list) {
@@ -69,9 +72,8 @@ bool contains(const std::vector<std::string>& table, std::string_view element, b
         }
         return false;
     }
-    const std::string folded = text::to_lower_ascii(element);
     for (const auto& value : table) {
-        if (text::to_lower_ascii(value) == folded) {
+        if (text::equals_ignoring_ascii_case(value, element)) {
             return true;
         }
     }
@@ -87,7 +89,14 @@ text::Pattern whole_word_pattern(std::string_view search_str) {
 
 std::string replace(std::string_view input, const text::Pattern& whole_word,
                     std::string_view replace_str) {
-    return text::substitute(input, whole_word, replace_str, 1).text;
+    std::string out(input);
+    replace_in_place(out, whole_word, replace_str);
+    return out;
+}
+
+bool replace_in_place(std::string& input, const text::Pattern& whole_word,
+                      std::string_view replace_str) {
+    return text::substitute_in_place(input, whole_word, replace_str, 1) != 0;
 }
 
 std::string replace(std::string_view input, std::string_view search_str,
@@ -101,21 +110,25 @@ bool is_separator(char c) { return c == ' ' || c == ',' || c == '.' || c == '/';
 
 }  // namespace
 
+PhraseSpan phrase_span_at(std::string_view phrase, std::size_t pos) {
+    std::size_t word_end = pos;
+    while (word_end < phrase.size() && !is_separator(phrase[word_end])) {
+        ++word_end;
+    }
+    std::size_t sep_end = word_end;
+    while (sep_end < phrase.size() && is_separator(phrase[sep_end])) {
+        ++sep_end;
+    }
+    return {phrase.substr(pos, word_end - pos), phrase.substr(word_end, sep_end - word_end),
+            sep_end};
+}
+
 std::vector<PhraseComponent> split_phrase(std::string_view phrase) {
     std::vector<PhraseComponent> out;
-    std::size_t pos = 0;
-    while (pos < phrase.size()) {
-        std::size_t word_end = pos;
-        while (word_end < phrase.size() && !is_separator(phrase[word_end])) {
-            ++word_end;
-        }
-        std::size_t sep_end = word_end;
-        while (sep_end < phrase.size() && is_separator(phrase[sep_end])) {
-            ++sep_end;
-        }
-        out.push_back({std::string(phrase.substr(pos, word_end - pos)),
-                       std::string(phrase.substr(word_end, sep_end - word_end))});
-        pos = sep_end;
+    for (std::size_t pos = 0; pos < phrase.size();) {
+        const PhraseSpan span = phrase_span_at(phrase, pos);
+        out.push_back({std::string(span.word), std::string(span.separator)});
+        pos = span.end;
     }
     return out;
 }
@@ -170,13 +183,22 @@ std::string replace_all_literal(std::string_view text, std::string_view needle,
     return out;
 }
 
+const std::string* find_platform_row(const TextTable& variables, std::string_view name) {
+    static constexpr std::string_view kPrefix = "platform_var.";
+    std::array<char, 64> key;
+    if (name.size() > key.size() - kPrefix.size()) {
+        return variables.find(std::string(kPrefix) + std::string(name));
+    }
+    std::copy(kPrefix.begin(), kPrefix.end(), key.begin());
+    std::copy(name.begin(), name.end(), key.begin() + kPrefix.size());
+    return variables.find(std::string_view(key.data(), kPrefix.size() + name.size()));
+}
+
 std::string _get_parametrized_replacement(std::string_view placeholder, std::string_view key,
                                           const TextTable& variables) {
     std::string parameter = replace_all_literal(replace_all_literal(placeholder, "<", ""), ">", "");
     parameter = replace_all_literal(parameter, std::string(key) + ":", "");
-    std::string row_key = "platform_var.";
-    row_key += key;
-    const std::string* row = variables.find(row_key);
+    const std::string* row = find_platform_row(variables, key);
     if (row == nullptr) {
         return {};
     }

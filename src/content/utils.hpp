@@ -39,12 +39,24 @@ std::string replace(std::string_view input, const text::Pattern& whole_word,
                     std::string_view replace_str);
 std::string replace(std::string_view input, std::string_view search_str,
                     std::string_view replace_str);
+// The same rewrite done on `input` itself; true when it matched.
+bool replace_in_place(std::string& input, const text::Pattern& whole_word,
+                      std::string_view replace_str);
 
 struct PhraseComponent {
     std::string word;
     std::string separator;  // the run of " ", ",", ".", "/" after the word
 };
 std::vector<PhraseComponent> split_phrase(std::string_view phrase);
+
+// The same components as views into the phrase: the one that starts at
+// byte `pos` (which must lie inside the phrase).
+struct PhraseSpan {
+    std::string_view word;
+    std::string_view separator;
+    std::size_t end = 0;  // where the next component starts
+};
+PhraseSpan phrase_span_at(std::string_view phrase, std::size_t pos);
 std::string reconstruct_phrase(const std::vector<PhraseComponent>& phrase_components);
 
 // "%" before each of ( ) . % + - * ? [ ^ $, so the text matches literally.
@@ -56,6 +68,10 @@ std::string escape_replacement_string(std::string_view pattern);
 // left; nothing has a special meaning. An empty needle changes nothing.
 std::string replace_all_literal(std::string_view text, std::string_view needle,
                                 std::string_view value);
+
+// The format table's row "platform_var.<name>", or nullptr; the key is not
+// built on the heap.
+const std::string* find_platform_row(const TextTable& variables, std::string_view name);
 
 // The control text of a platform placeholder with a parameter: the format's
 // row for `key` with each "<PARAM>" replaced by the parameter. Empty when the

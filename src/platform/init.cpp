@@ -15,22 +15,56 @@ std::string remove_all(std::string_view text, std::string_view needle) {
 constexpr std::array<std::string_view, 4> kParametrized = {"PAUSE", "LANGUAGE", "BEGIN_PHONEME",
                                                            "BEGIN_LANGUAGE"};
 
-}  // namespace
-
-std::vector<std::string_view> _get_placeholders(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t pos = 0;
+// The next platform placeholder at or after `pos`, or an empty view.
+std::string_view next_placeholder(std::string_view text, std::size_t pos) {
     while ((pos = text.find('<', pos)) != std::string_view::npos) {
         std::size_t end = pos + 1;
         while (end < text.size() && text[end] != '<' && text[end] != '>') {
             ++end;
         }
         if (end < text.size() && text[end] == '>') {
-            out.push_back(text.substr(pos, end + 1 - pos));
-            pos = end + 1;
-        } else {
-            pos = end;
+            return text.substr(pos, end + 1 - pos);
         }
+        pos = end;
+    }
+    return {};
+}
+
+// Appends the control text of the placeholder; false (and nothing appended)
+// when the format has none for it.
+bool append_replacement_value(std::string& out, std::string_view placeholder,
+                              const TextTable& variables, std::string_view file_path) {
+    if (placeholder.substr(0, 7) == "<AUDIO:") {
+        out += _get_audio(placeholder, variables, file_path);
+        return true;
+    }
+    for (std::string_view key : kParametrized) {
+        if (placeholder.size() > key.size() + 1 && placeholder[0] == '<' &&
+            placeholder.substr(1, key.size()) == key && placeholder[key.size() + 1] == ':') {
+            if (find_platform_row(variables, key) == nullptr) {
+                return false;
+            }
+            out += _get_parametrized_replacement(placeholder, key, variables);
+            return true;
+        }
+    }
+    if (const std::string* text =
+            find_platform_row(variables, placeholder.substr(1, placeholder.size() - 2))) {
+        out += *text;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string_view> _get_placeholders(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t pos = 0;
+    std::string_view placeholder;
+    while (!(placeholder = next_placeholder(text, pos)).empty()) {
+        out.push_back(placeholder);
+        pos = static_cast<std::size_t>(placeholder.data() - text.data()) + placeholder.size();
     }
     return out;
 }
@@ -38,7 +72,7 @@ std::vector<std::string_view> _get_placeholders(std::string_view text) {
 std::string _get_audio(std::string_view placeholder, const TextTable& variables,
                        std::string_view file_path) {
     std::string name = remove_all(remove_all(remove_all(placeholder, "<"), ">"), "AUDIO:");
-    const std::string* row = variables.find("platform_var.AUDIO");
+    const std::string* row = find_platform_row(variables, "AUDIO");
     if (row == nullptr) {
         return std::string(placeholder);
     }
@@ -50,26 +84,11 @@ std::string _get_audio(std::string_view placeholder, const TextTable& variables,
 std::optional<std::string> _get_replacement_value(std::string_view placeholder,
                                                   const TextTable& variables,
                                                   std::string_view file_path) {
-    if (placeholder.substr(0, 7) == "<AUDIO:") {
-        return _get_audio(placeholder, variables, file_path);
+    std::string value;
+    if (!append_replacement_value(value, placeholder, variables, file_path)) {
+        return std::nullopt;
     }
-    for (std::string_view key : kParametrized) {
-        if (placeholder.size() > key.size() + 1 && placeholder[0] == '<' &&
-            placeholder.substr(1, key.size()) == key && placeholder[key.size() + 1] == ':') {
-            std::string row = "platform_var.";
-            row += key;
-            if (variables.find(row) == nullptr) {
-                return std::nullopt;
-            }
-            return _get_parametrized_replacement(placeholder, key, variables);
-        }
-    }
-    std::string row = "platform_var.";
-    row += placeholder.substr(1, placeholder.size() - 2);
-    if (const std::string* text = variables.find(row)) {
-        return *text;
-    }
-    return std::nullopt;
+    return value;
 }
 
 std::string adapt(std::string_view raw_prompt, const TextTable& variables,
@@ -77,13 +96,13 @@ std::string adapt(std::string_view raw_prompt, const TextTable& variables,
     // Each placeholder is replaced where it stands: control texts never hold
     // a placeholder of the sentence, so one pass from the left is exact.
     std::string out;
+    out.reserve(raw_prompt.size());
     std::size_t pos = 0;
-    for (std::string_view placeholder : _get_placeholders(raw_prompt)) {
+    std::string_view placeholder;
+    while (!(placeholder = next_placeholder(raw_prompt, pos)).empty()) {
         const std::size_t at = static_cast<std::size_t>(placeholder.data() - raw_prompt.data());
         out.append(raw_prompt, pos, at - pos);
-        if (auto value = _get_replacement_value(placeholder, variables, file_path)) {
-            out += *value;
-        } else {
+        if (!append_replacement_value(out, placeholder, variables, file_path)) {
             out += placeholder;
         }
         pos = at + placeholder.size();

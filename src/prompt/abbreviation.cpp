@@ -27,7 +27,9 @@ bool _has_cardinal(const Orthography& rules, std::string_view last_word) {
 
 void apply(std::string& word, const std::vector<WordRule>& rules) {
     for (const WordRule& rule : rules) {
-        word = replace(word, rule.whole_word, rule.replacement);
+        if (rule.whole_word.may_match_at_start(word)) {
+            replace_in_place(word, rule.whole_word, rule.replacement);
+        }
     }
 }
 
@@ -54,32 +56,44 @@ bool is_abbreviation_dot(std::string_view separator) {
 }  // namespace
 
 std::string expand(const Orthography& rules, std::string_view phrase) {
-    std::vector<PhraseComponent> words = split_phrase(phrase);
-    const std::size_t n = words.size();
-    if (n == 0) {
-        return {};
+    // First the number of words and the last one, then each word in turn,
+    // written straight into the result.
+    std::size_t n = 0;
+    std::string_view last_word;
+    for (std::size_t pos = 0; pos < phrase.size(); ++n) {
+        const PhraseSpan span = phrase_span_at(phrase, pos);
+        last_word = span.word;
+        pos = span.end;
     }
     // Position (1-based) of the word treated as the last one; 0 for none.
-    const std::size_t last = _has_cardinal(rules, words.back().word) ? n - 1 : n;
+    const std::size_t last = n != 0 && _has_cardinal(rules, last_word) ? n - 1 : n;
+    std::string out;
+    out.reserve(phrase.size() + 16);
+    std::string word;
+    std::size_t pos = 0;
     for (std::size_t i = 1; i <= n; ++i) {
-        PhraseComponent& entry = words[i - 1];
-        const std::string before = entry.word;
-        const bool slash = entry.separator.find('/') != std::string::npos;
+        const PhraseSpan span = phrase_span_at(phrase, pos);
+        pos = span.end;
+        word.assign(span.word);
+        const bool slash = span.separator.find('/') != std::string_view::npos;
         if (!slash && i < last) {
-            apply(entry.word, rules.all_except_last_words_rules);
+            apply(word, rules.all_except_last_words_rules);
         }
         if (i == last || slash) {
-            if (auto it = rules.last_word_abbr.find(entry.word); it != rules.last_word_abbr.end()) {
-                entry.word = it->second;
+            if (auto it = rules.last_word_abbr.find(word); it != rules.last_word_abbr.end()) {
+                word = it->second;
             }
         }
-        apply(entry.word, rules.all_words_rules);
-        apply(entry.word, rules.cardinal_rules);
-        if (entry.word != before && is_abbreviation_dot(entry.separator)) {
-            entry.separator = " ";
+        apply(word, rules.all_words_rules);
+        apply(word, rules.cardinal_rules);
+        out += word;
+        if (word != span.word && is_abbreviation_dot(span.separator)) {
+            out += ' ';
+        } else {
+            out += span.separator;
         }
     }
-    return reconstruct_phrase(words);
+    return out;
 }
 
 }  // namespace abbreviation
@@ -119,7 +133,7 @@ std::string _expand_abbreviation(std::string_view phrase,
         return std::string(phrase);
     }
     std::string_view code = *phrase_lang_code;
-    if (text::to_lower_ascii(code) == "zh-latn" || code.starts_with("en-")) {
+    if (text::equals_ignoring_ascii_case(code, "zh-latn") || code.starts_with("en-")) {
         code = "en";
     }
     if (!is_supported(code)) {

@@ -32,8 +32,9 @@ const abbreviation::Orthography& rules() {
 
 std::string expand_abbreviation(std::string_view phrase) {
     static const text::Pattern kUnidadHabitacional("[Uu]nid%.?%s+[Hh]ab%.?");
-    const std::string expanded = abbreviation::expand(rules(), phrase);
-    return text::substitute(expanded, kUnidadHabitacional, "Unidad Habitacional").text;
+    std::string expanded = abbreviation::expand(rules(), phrase);
+    text::substitute_in_place(expanded, kUnidadHabitacional, "Unidad Habitacional");
+    return expanded;
 }
 
 }  // namespace routespeak::abbreviation_es

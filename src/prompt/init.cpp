@@ -142,38 +142,32 @@ std::string _cleanup(std::string phrase) {
     if (!phrase.empty() && phrase[0] >= 'a' && phrase[0] <= 'z') {
         phrase[0] = static_cast<char>(phrase[0] - 'a' + 'A');
     }
-    auto is_space = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-    };
-    std::string out;
-    out.reserve(phrase.size());
-    for (std::size_t i = 0; i < phrase.size();) {
-        if (is_space(phrase[i])) {
-            std::size_t j = i;
-            while (j < phrase.size() && is_space(phrase[j])) {
-                ++j;
-            }
-            if (j - i >= 2) {
-                out += ' ';
-            } else {
-                out += phrase[i];
-            }
-            i = j;
-        } else {
-            out += phrase[i];
+    auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    // One pass, written over the phrase itself: a run of two or more white
+    // space bytes becomes one blank, a single one stays as it is, and a blank
+    // directly before a full stop goes.
+    char* const text = phrase.data();
+    const std::size_t size = phrase.size();
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < size;) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) > ' ' || !is_space(c)) {
+            text[out++] = c;
             ++i;
-        }
-    }
-    // A blank directly before a full stop goes.
-    std::string result;
-    result.reserve(out.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == ' ' && i + 1 < out.size() && out[i + 1] == '.') {
             continue;
         }
-        result += out[i];
+        std::size_t j = i + 1;
+        while (j < size && is_space(text[j])) {
+            ++j;
+        }
+        const char blank = j - i >= 2 ? ' ' : c;
+        if (blank != ' ' || j == size || text[j] != '.') {
+            text[out++] = blank;
+        }
+        i = j;
     }
-    return result;
+    phrase.resize(out);
+    return phrase;
 }
 
 std::string realize(const PromptTable* prompt_table, LanguageSource& language,

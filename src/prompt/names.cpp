@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "content/utils.hpp"
 #include "prompt/abbreviation.hpp"
 #include "prompt/realization.hpp"
 #include "text/pattern.hpp"
@@ -166,10 +167,12 @@ std::string _get_direction(const DirectionElement* element,
     if (spoken != element->name) {
         return spoken;
     }
-    static const text::Pattern kSlash("/");
-    return text::substitute(_expand_abbreviation(element->name, element->orthographic_language),
-                            kSlash, "<PAUSE:30>")
-        .text;
+    // A slash between names is read as a short pause.
+    std::string written = _expand_abbreviation(element->name, element->orthographic_language);
+    if (written.find('/') != std::string::npos) {
+        written = replace_all_literal(written, "/", "<PAUSE:30>");
+    }
+    return written;
 }
 
 }  // namespace routespeak

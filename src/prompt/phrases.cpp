@@ -66,7 +66,9 @@ std::optional<std::string> direction_clause_id(std::string_view family,
     if (!direction.preposition_id) {
         return std::nullopt;
     }
-    std::string id = "nav.clause.DIRECTION.";
+    std::string id;
+    id.reserve(48);  // room for every direction clause id: one allocation
+    id += "nav.clause.DIRECTION.";
     id += family;
     id += '.';
     id += *direction.preposition_id;

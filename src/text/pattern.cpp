@@ -237,6 +237,14 @@ struct Pattern::Program {
     // look[i]: where the items from i on can match; look[0] covers a whole match.
     std::vector<Lookahead> look;
     int first_byte = -1;  // every match starts with this byte (memchr)
+    std::size_t min_length = 0;  // no match is shorter
+    // With "$" at the end no match is longer (the most bytes the items can
+    // consume); otherwise the largest size.
+    std::size_t max_length = static_cast<std::size_t>(-1);
+    // Where the byte after the first byte of a match can be, when the first
+    // item that consumes a byte is a single byte that must occur ("x" or
+    // "x+"); anywhere otherwise.
+    Lookahead second;
 };
 
 // The backtracking matcher. All state lives in this object, on the caller's
@@ -262,7 +270,9 @@ public:
     bool search(const Byte* from, const Byte*& start, const Byte*& stop) {
         level_ = 0;
         if (prog_.plain) return search_literal(from, start, stop);
-        if (prog_.anchored) return try_at(from, start, stop);
+        if (prog_.anchored) {
+            return may_continue(from, 0) && second_byte_fits(from) && try_at(from, start, stop);
+        }
         for (const Byte* s = from;; ++s) {
             if (prog_.first_byte >= 0) {
                 if (s >= src_end_) return false;
@@ -275,7 +285,7 @@ public:
             }
             // A leading frontier fails at once when the byte before is in its set.
             const bool blocked = lead_frontier_ && s > src_init_ && items_[0].set.has(s[-1]);
-            if (!blocked && try_at(s, start, stop)) return true;
+            if (!blocked && second_byte_fits(s) && try_at(s, start, stop)) return true;
             if (s >= src_end_) return false;
         }
     }
@@ -371,6 +381,14 @@ private:
         const Lookahead& l = look_[next];
         if (l.any) return true;
         return s < src_end_ ? l.bytes.has(*s) : l.at_end;
+    }
+
+    // False when a match starting at s cannot go on past its first byte.
+    bool second_byte_fits(const Byte* s) const {
+        const Lookahead& l = prog_.second;
+        if (l.any) return true;
+        if (s >= src_end_) return false;  // the first byte must be there
+        return s + 1 < src_end_ ? l.bytes.has(s[1]) : l.at_end;
     }
 
     const Byte* match(const Byte* s, std::size_t i) {
@@ -555,6 +573,69 @@ std::vector<Lookahead> lookaheads(const std::vector<Item>& items) {
     return look;
 }
 
+// The fewest bytes a match of the items consumes: one for each single item
+// that must occur, two for a balance; captures, anchors, frontiers and
+// back-references (which may be empty) count none.
+std::size_t min_match_length(const std::vector<Item>& items) {
+    std::size_t n = 0;
+    for (const Item& it : items) {
+        if (it.kind == ItemKind::kBalance) {
+            n += 2;
+        } else if (it.kind == ItemKind::kSingle && (it.quant == 0 || it.quant == '+')) {
+            n += 1;
+        }
+    }
+    return n;
+}
+
+// The most bytes a match of the items can consume, or the largest size when
+// a repetition, balance or back-reference leaves it open.
+std::size_t max_match_length(const std::vector<Item>& items) {
+    constexpr auto kOpen = static_cast<std::size_t>(-1);
+    std::size_t n = 0;
+    for (const Item& it : items) {
+        switch (it.kind) {
+            case ItemKind::kSingle:
+                if (it.quant == '*' || it.quant == '+' || it.quant == '-') return kOpen;
+                n += 1;
+                break;
+            case ItemKind::kBalance:
+            case ItemKind::kBackRef:
+                return kOpen;
+            default:
+                break;
+        }
+    }
+    return n;
+}
+
+// Where the second byte of a match can be: after a first item "x" where the
+// rest can match, after "x+" there or at another x.
+Lookahead second_byte_lookahead(const std::vector<Item>& items,
+                                const std::vector<Lookahead>& look) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        switch (it.kind) {
+            case ItemKind::kOpen:
+            case ItemKind::kOpenPosition:
+            case ItemKind::kClose:
+            case ItemKind::kFrontier:
+                continue;  // consume nothing
+            case ItemKind::kSingle:
+                if (it.quant == 0) return look[i + 1];
+                if (it.quant == '+' && !look[i + 1].any) {
+                    Lookahead l = look[i + 1];
+                    l.bytes.merge(it.set);
+                    return l;
+                }
+                return Lookahead{};
+            default:
+                return Lookahead{};
+        }
+    }
+    return Lookahead{};
+}
+
 }  // namespace
 
 Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
@@ -655,6 +736,12 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
         prog->literal = std::string(body_text);
     }
     prog->look = lookaheads(prog->items);
+    prog->second = second_byte_lookahead(prog->items, prog->look);
+    prog->min_length = min_match_length(prog->items);
+
+    if (!prog->items.empty() && prog->items.back().kind == ItemKind::kEndAnchor) {
+        prog->max_length = max_match_length(prog->items);
+    }
     const Lookahead& whole = prog->look[0];
     if (!whole.any && !whole.at_end && whole.bytes.count() == 1) {
         for (unsigned c = 0; c < 256; ++c) {
@@ -662,6 +749,17 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
         }
     }
     program_ = std::move(prog);
+}
+
+bool Pattern::may_match_at_start(std::string_view subject) const {
+    if (subject.size() < program_->min_length || subject.size() > program_->max_length) {
+        return false;
+    }
+    const auto fits = [&](const Lookahead& l, std::size_t at) {
+        return l.any || (at < subject.size() ? l.bytes.has(static_cast<Byte>(subject[at]))
+                                             : l.at_end);
+    };
+    return fits(program_->look[0], 0) && fits(program_->second, 1);
 }
 
 std::string Match::capture_text(std::string_view subject, std::size_t i) const {
@@ -747,6 +845,8 @@ void append_replacement(std::string& out, std::string_view repl, const PatternMa
     }
 }
 
+// The substituted text in `result.text`, which is left empty when nothing
+// matched (count 0): the caller decides whether the subject is copied.
 template <typename AppendFn>
 SubstResult substitute_with(std::string_view subject, const Pattern& pattern,
                             long max_replacements, AppendFn&& append) {
@@ -758,7 +858,7 @@ SubstResult substitute_with(std::string_view subject, const Pattern& pattern,
     bool have_last = false;
     while (max_replacements < 0 || result.count < static_cast<std::size_t>(max_replacements)) {
         if (!m.search_next(src, src, have_last, start, stop)) break;
-        if (result.text.empty()) result.text.reserve(subject.size());
+        if (result.count == 0) result.text.reserve(subject.size());
         result.text.append(reinterpret_cast<const char*>(src), static_cast<std::size_t>(start - src));
         append(result.text, m, start, stop);
         ++result.count;
@@ -766,18 +866,15 @@ SubstResult substitute_with(std::string_view subject, const Pattern& pattern,
         have_last = true;
         if (m.anchored()) break;
     }
-    if (result.count == 0) {
-        result.text.assign(subject);
-        return result;
+    if (result.count != 0) {
+        result.text.append(reinterpret_cast<const char*>(src),
+                           static_cast<std::size_t>(m.end() - src));
     }
-    result.text.append(reinterpret_cast<const char*>(src), static_cast<std::size_t>(m.end() - src));
     return result;
 }
 
-}  // namespace
-
-SubstResult substitute(std::string_view subject, const Pattern& pattern,
-                       std::string_view replacement, long max_replacements) {
+SubstResult substitute_text(std::string_view subject, const Pattern& pattern,
+                            std::string_view replacement, long max_replacements) {
     check_replacement(replacement, pattern.capture_count());
     return substitute_with(subject, pattern, max_replacements,
                            [replacement](std::string& out, const PatternMatcher& m,
@@ -786,10 +883,26 @@ SubstResult substitute(std::string_view subject, const Pattern& pattern,
                            });
 }
 
+}  // namespace
+
+SubstResult substitute(std::string_view subject, const Pattern& pattern,
+                       std::string_view replacement, long max_replacements) {
+    SubstResult result = substitute_text(subject, pattern, replacement, max_replacements);
+    if (result.count == 0) result.text.assign(subject);
+    return result;
+}
+
+std::size_t substitute_in_place(std::string& subject, const Pattern& pattern,
+                                std::string_view replacement, long max_replacements) {
+    SubstResult result = substitute_text(subject, pattern, replacement, max_replacements);
+    if (result.count != 0) subject = std::move(result.text);
+    return result.count;
+}
+
 SubstResult substitute(std::string_view subject, const Pattern& pattern,
                        const SubstFunction& replace, long max_replacements) {
     Match match;
-    return substitute_with(
+    SubstResult result = substitute_with(
         subject, pattern, max_replacements,
         [&](std::string& out, const PatternMatcher& m, const Byte* start, const Byte* stop) {
             m.fill(match, start, stop);
@@ -800,6 +913,8 @@ SubstResult substitute(std::string_view subject, const Pattern& pattern,
                            static_cast<std::size_t>(stop - start));
             }
         });
+    if (result.count == 0) result.text.assign(subject);
+    return result;
 }
 
 std::optional<std::size_t> find_plain(std::string_view subject, std::string_view needle,
@@ -820,6 +935,14 @@ std::string to_upper_ascii(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(upper_of(static_cast<Byte>(c)));
     return out;
+}
+
+bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower_of(static_cast<Byte>(a[i])) != lower_of(static_cast<Byte>(b[i]))) return false;
+    }
+    return true;
 }
 
 }  // namespace routespeak::text

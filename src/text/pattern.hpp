@@ -72,6 +72,13 @@ public:
     const std::string& source() const noexcept { return source_; }
     std::size_t capture_count() const noexcept { return capture_count_; }
 
+    // False when no match can begin at the start of `subject`, judged by its
+    // length (the fewest bytes a match takes, and with "$" at the end the
+    // most) and first bytes alone (true promises nothing). Cheaper than a
+    // match: callers with many patterns for one text skip those that cannot
+    // apply.
+    bool may_match_at_start(std::string_view subject) const;
+
 private:
     struct Program;               // the compiled form, shared by copies
     friend class PatternMatcher;  // the matcher in pattern.cpp
@@ -100,6 +107,12 @@ struct SubstResult {
 SubstResult substitute(std::string_view subject, const Pattern& pattern,
                        std::string_view replacement, long max_replacements = -1);
 
+// The same substitution done on `subject` itself: it is only rewritten when
+// something matched, so a text that has no match costs no copy. Gives the
+// number of matches.
+std::size_t substitute_in_place(std::string& subject, const Pattern& pattern,
+                                std::string_view replacement, long max_replacements = -1);
+
 // Callback form: called with the subject and the match; returning std::nullopt
 // keeps the matched text unchanged. In both forms `count` is the number of
 // matches, kept ones included.
@@ -122,5 +135,7 @@ std::optional<std::size_t> find_plain(std::string_view subject, std::string_view
 // ASCII-only case mapping; other bytes unchanged.
 std::string to_lower_ascii(std::string_view s);
 std::string to_upper_ascii(std::string_view s);
+// True when the texts are equal with ASCII letters folded to one case.
+bool equals_ignoring_ascii_case(std::string_view a, std::string_view b);
 
 }  // namespace routespeak::text

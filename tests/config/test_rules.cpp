@@ -94,6 +94,19 @@ TEST(RuleWalk, OwnBranchBeatsStar) {
     EXPECT_EQ(setting_number(get_config_value(&node, &y)), 2);
 }
 
+TEST(RuleWalk, AttributeSetAgainGivesTheLastValue) {
+    const ConfigNode node = ConfigNode::from_json(
+        json::parse(R"({"Attribute":"a","Values":{"x":{"Setting":1},"y":{"Setting":2}}})"), "test");
+    const std::string x = "x";
+    AttributeTable attributes;
+    attributes.set("a", x).set("a", std::string("y"));
+    EXPECT_EQ(setting_number(get_config_value(&node, &attributes)), 2);
+    attributes.set("a", std::optional<std::string>());  // an absent value changes nothing
+    EXPECT_EQ(setting_number(get_config_value(&node, &attributes)), 2);
+    attributes.set("a", std::optional<std::string>("x"));  // a temporary is kept by the table
+    EXPECT_EQ(setting_number(get_config_value(&node, &attributes)), 1);
+}
+
 TEST(RulesTableLoad, RejectsMalformedTrees) {
     for (const char* bad : {R"({"nope":{"Setting":1}})", R"({"lane_count_limit":{"Attribute":"a"}})",
                             R"({"lane_count_limit":[1]})", R"({"lane_count_limit":{"Setting":null}})",

@@ -216,6 +216,49 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFile{"translations/en-GB/clauses.json", nullptr, false},
                       BrokenFile{"platform/ssml/variables.json", nullptr, false}));
 
+// A text table is read without building its document first; its faults are
+// still found in the order a document would show them.
+struct TableFault {
+    const char* content;
+    const char* key;      // the key the error names
+    const char* message;  // a part of the error's text
+};
+
+class TextTableFault : public ::testing::TestWithParam<TableFault> {};
+
+TEST_P(TextTableFault, IsTheDocumentsFirstFault) {
+    FixturePackage fixture("en-GB");
+    fixture.write("translations/en-GB/templates.json", GetParam().content);
+    auto package = VoicePackage::load(fixture.folder());
+    package.input().trigger = "GPS_SIGNAL_LOST";
+    try {
+        package.get_text_output();
+        ADD_FAILURE() << "no error";
+    } catch (const PackageError& e) {
+        EXPECT_EQ(e.file(), "translations/en-GB/templates.json");
+        EXPECT_EQ(e.key(), GetParam().key) << e.what();
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, TextTableFault,
+    ::testing::Values(
+        TableFault{R"({"b": 1, "a": )", "", "malformed JSON"},
+        TableFault{R"(["nav.gpslost"])", "", "expected an object of texts"},
+        TableFault{R"("text")", "", "expected an object of texts"},
+        TableFault{R"({"z": null, "b": {"c": "d"}, "a": [1], "nav.gpslost": "x"})", "a",
+                   "value must be text"},
+        TableFault{R"({"nav.gpslost": "x", "b": "y", "b": 2})", "b", "value must be text"}));
+
+TEST(Pipeline, TextTableKeepsTheLastValueOfAKey) {
+    FixturePackage fixture("en-GB");
+    fixture.write("translations/en-GB/templates.json",
+                  R"({"nav.gpslost": 1, "nav.gpslost": "Signal lost.", "x": {"y": [2]}, "x": "z"})");
+    auto package = VoicePackage::load(fixture.folder());
+    EXPECT_EQ(speak(package, "GPS_SIGNAL_LOST"), "Signal lost.");
+}
+
 TEST(PipelineErrors, NotAPackageFolder) {
     EXPECT_THROW(VoicePackage::load("/nonexistent/voice_package_xx-XX"), PackageError);
 }

@@ -501,5 +501,55 @@ TEST(PatternCase, AsciiOnlyCaseMapping) {
     EXPECT_EQ(to_lower_ascii("A\0Z"s), "a\0z"s);
 }
 
+TEST(PatternCase, EqualityIgnoringAsciiCase) {
+    EXPECT_TRUE(equals_ignoring_ascii_case("NorthEast", "northeast"));
+    EXPECT_TRUE(equals_ignoring_ascii_case("", ""));
+    EXPECT_FALSE(equals_ignoring_ascii_case("Nord", "Nordost"));
+    EXPECT_FALSE(equals_ignoring_ascii_case("S\xc3\xbc" "d", "S\xc3\x9c" "d"));  // only ASCII folds
+}
+
+// The quick test must never refuse a text that the pattern matches at its
+// start: it is checked against the matcher over many short texts.
+TEST(PatternQuickTest, NeverRefusesAMatch) {
+    const std::vector<std::string> patterns = {
+        "^[Ss][Tt]%.?$", "^(%u%d)00(%d)%.?$", "^N%-?E%.?$", "^I%-(%d+)%.?$", "%s+(%d+)%s+(%w+)",
+        "(%u%d)(%d)0(%d)", "^()a", "^%f[%a]%a+$", "^(a)%1$", "^%bxy$", "^a*$", "^x+y?$", "^$",
+    };
+    const std::vector<std::string> texts = {
+        "", "a", "aa", "St", "St.", "st", "Sta", "A1001", "A1001.", "B2034", "N-E", "NE", "NE.",
+        "I-95", "I-", " 5 km", "  12 Meter", "M40", "xy", "xay", "x", "xxy", "xxyy", "Ab", "1",
+    };
+    for (const std::string& source : patterns) {
+        const Pattern pattern(source);
+        for (const std::string& text : texts) {
+            const auto match = find(text, pattern);
+            if (match && match->start == 0) {
+                EXPECT_TRUE(pattern.may_match_at_start(text)) << source << " on \"" << text << "\"";
+            }
+        }
+    }
+}
+
+TEST(PatternQuickTest, RefusesByLengthAndFirstBytes) {
+    const Pattern whole_word("^[Ss][Tt]%.?$");
+    EXPECT_FALSE(whole_word.may_match_at_start("Station"));  // too long
+    EXPECT_FALSE(whole_word.may_match_at_start("S"));        // too short
+    EXPECT_FALSE(whole_word.may_match_at_start("Sx"));       // second byte
+    EXPECT_FALSE(whole_word.may_match_at_start("xt"));       // first byte
+    EXPECT_TRUE(whole_word.may_match_at_start("St."));
+}
+
+TEST(PatternSubstitute, InPlaceRewritesOnlyOnAMatch) {
+    const Pattern pattern("(%u%d)0(%d)");
+    std::string text = "Take the M401 and the A302.";
+    EXPECT_EQ(substitute_in_place(text, pattern, "%1 oh %2"), 2u);
+    EXPECT_EQ(text, substitute("Take the M401 and the A302.", pattern, "%1 oh %2").text);
+    std::string unchanged = "No road here.";
+    EXPECT_EQ(substitute_in_place(unchanged, pattern, "%1 oh %2"), 0u);
+    EXPECT_EQ(unchanged, "No road here.");
+    // The replacement is checked even when nothing matches, as by substitute.
+    EXPECT_THROW(substitute_in_place(unchanged, pattern, "%9"), PatternError);
+}
+
 }  // namespace
 }  // namespace routespeak::text

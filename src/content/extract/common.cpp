@@ -40,9 +40,10 @@ std::optional<std::string> get_trigger_class(const InputTable& input) {
 std::string get_trigger(std::string_view trigger) { return text::to_lower_ascii(trigger); }
 
 std::string get_vp_supported_lang_code(const InputTable& input) {
+    static const std::string kLanguageCode = "language_code";
     std::string_view code;
     if (input.main_attribute_array) {
-        auto it = input.main_attribute_array->find("language_code");
+        auto it = input.main_attribute_array->find(kLanguageCode);
         if (it != input.main_attribute_array->end()) {
             code = it->second;
         }
@@ -51,7 +52,8 @@ std::string get_vp_supported_lang_code(const InputTable& input) {
 }
 
 std::string get_vp_marc_lang_code(const InputTable& input) {
-    return text::to_lower_ascii(input.marc_code.value_or(""));
+    return text::to_lower_ascii(input.marc_code ? std::string_view(*input.marc_code)
+                                                : std::string_view());
 }
 
 MessageTable extract_common_content(const InputTable& input) {

@@ -9,7 +9,7 @@ const nlohmann::json* get_config_value(const ConfigNode* config_table,
     }
     const ConfigNode* node = config_table;
     while (!node->setting) {
-        const std::string* value = attribute_table->get(node->attribute);
+        const std::string_view* value = attribute_table->get(node->attribute);
         if (value == nullptr) {
             return nullptr;
         }
@@ -65,7 +65,9 @@ std::optional<std::string> prompt_id_instruction(const ContentTable& content,
     if (!content.action || !content.time) {
         return std::nullopt;
     }
-    std::string id = "nav.";
+    std::string id;
+    id.reserve(96);  // room for the longest ids: one allocation
+    id += "nav.";
     id += *content.time;
     id += '.';
     id += *content.action;
@@ -107,11 +109,13 @@ std::optional<std::string> _get_prompt_id(const ContentTable& content,
 }
 
 PromptTable get_prompt_table(ContentTable content, std::optional<ContentTable> next_content) {
-    PromptTable table;
-    table.prompt_id = _get_prompt_id(content, next_content ? &*next_content : nullptr);
-    table.current = std::move(content);
-    table.next = std::move(next_content);
+    PromptTable table{std::move(content), std::move(next_content), std::nullopt};
+    set_prompt_id(table);
     return table;
+}
+
+void set_prompt_id(PromptTable& table) {
+    table.prompt_id = _get_prompt_id(table.current, table.next ? &*table.next : nullptr);
 }
 
 }  // namespace routespeak

@@ -33,5 +33,7 @@ std::optional<std::string> _get_additional_information_segment(const ContentTabl
 std::optional<std::string> _get_prompt_id(const ContentTable& content,
                                           const ContentTable* next_content);
 PromptTable get_prompt_table(ContentTable content, std::optional<ContentTable> next_content);
+// The prompt id of a table whose contents are in place.
+void set_prompt_id(PromptTable& table);
 
 }  // namespace routespeak

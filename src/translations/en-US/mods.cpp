@@ -28,9 +28,16 @@ const std::array<Rewrite, 5>& rewrites() {
 }
 
 std::string read_road_numbers(std::string_view text) {
+    // Every rewrite starts at an upper-case letter followed by a digit: a
+    // text without one stays as it is, and is searched once instead of once
+    // per rewrite.
+    static const text::Pattern kRoadNumber("%u%d");
     std::string out(text);
+    if (!text::find(out, kRoadNumber)) {
+        return out;
+    }
     for (const auto& rewrite : rewrites()) {
-        out = text::substitute(out, rewrite.pattern, rewrite.replacement).text;
+        text::substitute_in_place(out, rewrite.pattern, rewrite.replacement);
     }
     return out;
 }

@@ -10,11 +10,11 @@ bool holds(const std::optional<std::string>& text, std::string_view word) {
     return text && text->find(word) != std::string::npos;
 }
 
-std::optional<DirectionElement> with_preposition(DirectionElement element, std::string_view name,
-                                                 const std::optional<std::string>& action,
-                                                 const std::optional<std::string>& purpose) {
-    element.preposition_id = _get_preposition_id(name, action, purpose);
-    return element;
+// Puts the element, with its preposition id, into `slot`.
+void set_with_preposition(std::optional<DirectionElement>& slot, DirectionElement element,
+                          std::string_view name, const std::optional<std::string>& action,
+                          const std::optional<std::string>& purpose) {
+    slot.emplace(std::move(element)).preposition_id = _get_preposition_id(name, action, purpose);
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ bool use_direction_information(std::string_view trigger,
                                std::optional<double> distance_in_meters,
                                const ConfigNode* direction_information_limit) {
     AttributeTable attributes;
-    attributes.set("trigger", std::string(trigger)).set("road_class", road_class);
+    attributes.set("trigger", trigger).set("road_class", road_class);
     const auto limit = setting_number(get_config_value(direction_information_limit, &attributes));
     return !(limit && distance_in_meters && *distance_in_meters > *limit);
 }
@@ -72,7 +72,7 @@ std::optional<DirectionInformation> get_direction_information(
     }
     AttributeTable attributes;
     attributes.set("instruction_order", order)
-        .set("trigger", std::string(trigger))
+        .set("trigger", trigger)
         .set("instruction_class", instruction_class)
         .set("road_class", road_class)
         .set("direction_info", *key);
@@ -90,14 +90,14 @@ std::optional<DirectionInformation> get_direction_information(
         }
         const auto& n = name.get_ref<const std::string&>();
         if (n == "signpost" && signpost) {
-            information.signpost =
-                with_preposition(_get_filtered_signpost(*signpost), "signpost", action, purpose);
+            set_with_preposition(information.signpost, _get_filtered_signpost(*signpost),
+                                 "signpost", action, purpose);
         } else if (n == "signpost_route" && signpost_route) {
-            information.route = with_preposition(*signpost_route, "route", action, purpose);
+            set_with_preposition(information.route, *signpost_route, "route", action, purpose);
         } else if (n == "street" && street) {
-            information.street = with_preposition(*street, "street", action, purpose);
+            set_with_preposition(information.street, *street, "street", action, purpose);
         } else if (n == "route" && route) {
-            information.route = with_preposition(*route, "route", action, purpose);
+            set_with_preposition(information.route, *route, "route", action, purpose);
         }
     }
     return information;
@@ -128,7 +128,7 @@ std::optional<HighwayExitInformation> get_highway_exit_information(
     }
     AttributeTable attributes;
     attributes.set("instruction_order", order)
-        .set("trigger", std::string(trigger))
+        .set("trigger", trigger)
         .set("exit_info", *key);
     const nlohmann::json* names = get_config_value(highway_exit_rules, &attributes);
     if (names == nullptr || !names->is_array()) {

@@ -57,13 +57,14 @@ std::string highway_category_phrase(const std::string& category) {
     return "nav.variable.HIGHWAY." + category;
 }
 
-void add_direction(ContentTable& content, const std::optional<DirectionInformation>& direction) {
+// The names are moved into the content: call this after the last look at them.
+void add_direction(ContentTable& content, std::optional<DirectionInformation> direction) {
     if (!direction) {
         return;
     }
-    content.street = direction->street;
-    content.route = direction->route;
-    content.signpost = direction->signpost;
+    content.street = std::move(direction->street);
+    content.route = std::move(direction->route);
+    content.signpost = std::move(direction->signpost);
 }
 
 // The names to speak, when the distance allows them.
@@ -146,6 +147,17 @@ std::optional<ContentTable> get_suppressed_instruction(
     const std::optional<std::string>& distance_unit,
     const std::optional<std::string>& formatted_distance_in_units,
     const ConfigNode* suppressing_threshold) {
+    const auto reached = [&](const char* distance_flag) {
+        AttributeTable attributes;
+        attributes.set("distance_flag", distance_flag).set("road_class", road_class);
+        const auto threshold = setting_number(get_config_value(suppressing_threshold, &attributes));
+        return threshold && distance_in_meters && *distance_in_meters >= *threshold;
+    };
+    // The rule walks come first: most maneuvers are announced by their class.
+    const bool without_distance = reached("without_distance");
+    if (!without_distance && (!road_class || !reached("with_distance"))) {
+        return std::nullopt;
+    }
     ContentTable content;
     content.prompt_class = "instruction";
     content.class_ = "follow";
@@ -160,21 +172,8 @@ std::optional<ContentTable> get_suppressed_instruction(
         content.additional_information = "highway";
         content.highway_category = highway_category_phrase("urban");
     }
-
-    const auto reached = [&](const char* distance_flag) {
-        AttributeTable attributes;
-        attributes.set("distance_flag", std::string(distance_flag)).set("road_class", road_class);
-        const auto threshold = setting_number(get_config_value(suppressing_threshold, &attributes));
-        return threshold && distance_in_meters && *distance_in_meters >= *threshold;
-    };
-    if (reached("without_distance")) {
+    if (without_distance) {
         return content;
-    }
-    if (!road_class) {
-        return std::nullopt;
-    }
-    if (!reached("with_distance")) {
-        return std::nullopt;
     }
     // Without a unit and a text the distance cannot be spoken: the driver is
     // told to follow the road alone.
@@ -358,9 +357,9 @@ const nlohmann::json* get_arrival_information(std::string_view trigger,
                                               std::string_view side_of_road,
                                               const ConfigNode* arrival_information_rules) {
     AttributeTable attributes;
-    attributes.set("trigger", std::string(trigger))
+    attributes.set("trigger", trigger)
         .set("instruction_order", order)
-        .set("side_of_road", std::string(side_of_road));
+        .set("side_of_road", side_of_road);
     return get_config_value(arrival_information_rules, &attributes);
 }
 
@@ -392,7 +391,7 @@ std::optional<std::string> get_roundabout_exit_number(
 bool get_use_exit_roundabout(std::string_view trigger,
                              const ConfigNode* use_exit_roundabout_rules) {
     AttributeTable attributes;
-    attributes.set("trigger", std::string(trigger));
+    attributes.set("trigger", trigger);
     return setting_is_set(get_config_value(use_exit_roundabout_rules, &attributes));
 }
 
@@ -405,7 +404,7 @@ const nlohmann::json* get_enter_highway_turn_information(const std::optional<std
     }
     AttributeTable attributes;
     attributes.set("turn", *turn)
-        .set("trigger", std::string(trigger))
+        .set("trigger", trigger)
         .set("instruction_order", order);
     return get_config_value(turn_rules, &attributes);
 }
@@ -418,8 +417,8 @@ bool get_use_continue_purpose(const std::optional<std::string>& order, std::stri
     }
     AttributeTable attributes;
     attributes.set("instruction_order", order)
-        .set("trigger", std::string(trigger))
-        .set("road_change", std::string(road_change ? "true" : "false"));
+        .set("trigger", trigger)
+        .set("road_change", road_change ? "true" : "false");
     return setting_is_set(get_config_value(use_continue_purpose_rules, &attributes));
 }
 
@@ -433,10 +432,10 @@ const nlohmann::json* get_use_exit_purpose(const std::optional<std::string>& ord
     }
     AttributeTable attributes;
     attributes.set("instruction_order", order)
-        .set("trigger", std::string(trigger))
+        .set("trigger", trigger)
         .set("exit_info", get_exit_key(exit_name).value_or("{}"));
     if (leaving_highway) {
-        attributes.set("leaving_highway", std::string(*leaving_highway ? "true" : "false"));
+        attributes.set("leaving_highway", *leaving_highway ? "true" : "false");
     }
     return get_config_value(use_exit_purpose_rules, &attributes);
 }
@@ -491,13 +490,13 @@ ContentTable select_uturn(const MessageTable& message, const SelectionRules& rul
 ContentTable select_ferry(const MessageTable& message, const SelectionRules& rules) {
     ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
     content.action = "takeferry";
-    const auto direction = direction_step(message, rules, content.action, std::nullopt);
-    add_direction(content, direction);
+    auto direction = direction_step(message, rules, content.action, std::nullopt);
     auto element = landmark_choice(message, rules);
     if (!excluded_by_direction(direction, element,
                                rules.get(Rule::use_natural_guidance_with_direction))) {
         add_landmark(content, std::move(element), rules);
     }
+    add_direction(content, std::move(direction));
     content.additional_information = get_additional_info(content);
     return content;
 }
@@ -543,9 +542,9 @@ ContentTable select_enter_highway(const MessageTable& message, const SelectionRu
         const auto purpose = text_field(record, "purpose");
         const auto action_content = turn_step(message, rules, std::nullopt, purpose);
         add_turn(content, action_content);
-        const auto direction = direction_step(message, rules, std::string("turnkeep"), purpose);
-        add_direction(content, direction);
+        auto direction = direction_step(message, rules, std::string("turnkeep"), purpose);
         add_turn_landmark(content, message, rules, direction, action_content);
+        add_direction(content, std::move(direction));
         if (purpose) {
             content.purpose = purpose;
             if (!content.route && message.highway_category) {
@@ -561,9 +560,9 @@ ContentTable select_junction(const MessageTable& message, const SelectionRules& 
     ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
     const auto action_content = turn_step(message, rules, message.breaks_before_turn, std::nullopt);
     add_turn(content, action_content);
-    const auto direction = direction_step(message, rules, content.action, std::nullopt);
-    add_direction(content, direction);
+    auto direction = direction_step(message, rules, content.action, std::nullopt);
     add_turn_landmark(content, message, rules, direction, action_content);
+    add_direction(content, std::move(direction));
     content.additional_information = get_additional_info(content);
     return content;
 }

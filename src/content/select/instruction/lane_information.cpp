@@ -79,7 +79,7 @@ bool _is_distance_within_lane_information_limit(std::string_view trigger,
                                                 std::optional<double> distance_in_meters,
                                                 const ConfigNode* lane_information_limit) {
     AttributeTable attributes;
-    attributes.set("trigger", std::string(trigger)).set("road_class", road_class);
+    attributes.set("trigger", trigger).set("road_class", road_class);
     const auto limit = setting_number(get_config_value(lane_information_limit, &attributes));
     return !(limit && distance_in_meters && *distance_in_meters > *limit);
 }

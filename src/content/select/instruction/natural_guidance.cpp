@@ -125,13 +125,13 @@ std::optional<NaturalGuidanceElement> get_element(
     }
     AttributeTable attributes;
     attributes.set("instruction_order", order)
-        .set("trigger", std::string(trigger))
+        .set("trigger", trigger)
         .set("instruction_class", instruction_class);
     if (setting_is_false(get_config_value(use_natural_guidance_with_trigger, &attributes))) {
         return std::nullopt;
     }
     AttributeTable by_trigger;
-    by_trigger.set("trigger", std::string(trigger));
+    by_trigger.set("trigger", trigger);
     if (const auto limit =
             setting_number(get_config_value(natural_guidance_distance_limit, &by_trigger));
         limit && distance_in_meters && *distance_in_meters > *limit) {
