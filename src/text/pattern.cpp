@@ -14,6 +14,10 @@ using Byte = unsigned char;
 
 constexpr Byte kEsc = '%';
 constexpr int kMaxMatchDepth = 200;
+// Backtracking over many repetitions can take polynomial time in the length
+// of the text; one search gives up after this many steps. Real patterns
+// need a few hundred.
+constexpr long kMaxMatchSteps = 4'000'000;
 constexpr std::string_view kSpecials("^$*+?.([%-", 10);
 
 // ASCII character classes; bytes >= 0x80 belong to none of them.
@@ -269,6 +273,7 @@ public:
     // the match are in this object.
     bool search(const Byte* from, const Byte*& start, const Byte*& stop) {
         level_ = 0;
+        steps_ = kMaxMatchSteps;
         if (prog_.plain) return search_literal(from, start, stop);
         if (prog_.anchored) {
             return may_continue(from, 0) && second_byte_fits(from) && try_at(from, start, stop);
@@ -392,7 +397,7 @@ private:
     }
 
     const Byte* match(const Byte* s, std::size_t i) {
-        if (depth_ == 0) {
+        if (depth_ == 0 || --steps_ < 0) {
             throw PatternError("pattern too complex: \"" + pattern_.source_ + "\"");
         }
         --depth_;
@@ -519,6 +524,7 @@ private:
     const Byte* src_end_;
     int level_ = 0;
     int depth_ = kMaxMatchDepth;
+    long steps_ = kMaxMatchSteps;
     std::array<CaptureState, kMaxCaptures> captures_;  // written before read
 };
 

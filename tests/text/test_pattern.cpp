@@ -553,3 +553,22 @@ TEST(PatternSubstitute, InPlaceRewritesOnlyOnAMatch) {
 
 }  // namespace
 }  // namespace routespeak::text
+
+namespace routespeak::text {
+namespace {
+
+// Found by fuzzing: many greedy repetitions in a row backtrack for minutes.
+// A search now gives up with a pattern error instead of hanging.
+TEST(PatternRegression, RunawayBacktrackingIsBounded) {
+    const std::string pattern = "(." + std::string(28, '+') + "*" + std::string(5, '+') + std::string(21, '+') +
+                                "%Uu*)";
+    const std::string subject = "%(\xff\xff" + std::string(1, '\0') + "e" + std::string(50, '+') + "%Uu*)\n\n%(\xff\xff";
+    const Pattern p(pattern);
+    EXPECT_THROW(substitute(subject, p, "x"), PatternError);
+    // Ordinary patterns are far from the bound.
+    EXPECT_EQ(substitute("Take A1234 now", Pattern("(%u%d)(%d)(%d)([1-9])"), "%1 %2 %3 %4").text,
+              "Take A1 2 3 4 now");
+}
+
+}  // namespace
+}  // namespace routespeak::text
