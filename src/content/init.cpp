@@ -80,8 +80,8 @@ std::optional<PromptTable> select(const MessageTable& message, const MessageTabl
         return get_prompt_table(select_traffic_ahead_warning(message), std::nullopt);
     }
     // Built where it is returned: a content table is large to move.
-    std::optional<PromptTable> table(std::in_place, _select_instruction(message, rules),
-                                     std::nullopt, std::nullopt);
+    std::optional<PromptTable> table(std::in_place);
+    table->current = _select_instruction(message, rules);
     if (next_message != nullptr && next_message->trigger_class == "instruction") {
         table->next.emplace(_select_instruction(*next_message, rules));
     }
