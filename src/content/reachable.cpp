@@ -999,16 +999,7 @@ private:
     std::string landmark_signature(const MessageTable& m) const {
         std::string signature;
         for (const char* order : orders_) {
-            const auto element = get_element(
-                OptText(order), m.trigger, m.instruction_class, m.distance.value_in_meters, m.speed,
-                m.natural_guidance, rules_.get(Rule::use_natural_guidance),
-                rules_.get(Rule::use_natural_guidance_with_trigger),
-                rules_.get(Rule::natural_guidance_importance_threshold),
-                rules_.get(Rule::natural_guidance_count_limit),
-                rules_.get(Rule::natural_guidance_distance_limit),
-                rules_.get(Rule::natural_guidance_elements_priority_order),
-                rules_.get(Rule::natural_guidance_distance_to_first_element_threshold),
-                rules_.get(Rule::natural_guidance_time_to_first_element_threshold));
+            const auto element = get_element(m, OptText(order), rules_);
             if (element) {
                 signature += element->type;
                 if (excludes_distance(element,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "prompt/constants.hpp"
+#include "content/utils.hpp"
 #include "prompt/realization.hpp"
 #include "routespeak/error.hpp"
 #include "text/number.hpp"
@@ -20,15 +21,7 @@ std::optional<std::string> phrase_of(std::string_view phrase_id, const Variables
 
 // The clause written for the second maneuver: every "{" opens a "NEXT_" name.
 std::string next_form(std::string_view clause) {
-    std::string out;
-    out.reserve(clause.size() + 16);
-    for (char c : clause) {
-        out += c;
-        if (c == '{') {
-            out += "NEXT_";
-        }
-    }
-    return out;
+    return replace_all_literal(clause, "{", "{NEXT_");
 }
 
 // The clause filled for the maneuver, without the language hooks.

@@ -85,16 +85,7 @@ std::optional<DirectionInformation> direction_step(const MessageTable& message,
 
 std::optional<NaturalGuidanceElement> landmark_choice(const MessageTable& message,
                                                       const SelectionRules& rules) {
-    return get_element(message.order, message.trigger, message.instruction_class,
-                       message.distance.value_in_meters, message.speed, message.natural_guidance,
-                       rules.get(Rule::use_natural_guidance),
-                       rules.get(Rule::use_natural_guidance_with_trigger),
-                       rules.get(Rule::natural_guidance_importance_threshold),
-                       rules.get(Rule::natural_guidance_count_limit),
-                       rules.get(Rule::natural_guidance_distance_limit),
-                       rules.get(Rule::natural_guidance_elements_priority_order),
-                       rules.get(Rule::natural_guidance_distance_to_first_element_threshold),
-                       rules.get(Rule::natural_guidance_time_to_first_element_threshold));
+    return get_element(message, message.order, rules);
 }
 
 // Puts the landmark into the content and drops the distance when the

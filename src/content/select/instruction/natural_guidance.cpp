@@ -198,4 +198,19 @@ bool excluded_by_lane_information(
         get_config_value(use_natural_guidance_with_lane_information_rules, &attributes));
 }
 
+std::optional<NaturalGuidanceElement> get_element(const MessageTable& message,
+                                                  const std::optional<std::string>& order,
+                                                  const SelectionRules& rules) {
+    return get_element(order, message.trigger, message.instruction_class,
+                       message.distance.value_in_meters, message.speed, message.natural_guidance,
+                       rules.get(Rule::use_natural_guidance),
+                       rules.get(Rule::use_natural_guidance_with_trigger),
+                       rules.get(Rule::natural_guidance_importance_threshold),
+                       rules.get(Rule::natural_guidance_count_limit),
+                       rules.get(Rule::natural_guidance_distance_limit),
+                       rules.get(Rule::natural_guidance_elements_priority_order),
+                       rules.get(Rule::natural_guidance_distance_to_first_element_threshold),
+                       rules.get(Rule::natural_guidance_time_to_first_element_threshold));
+}
+
 }  // namespace routespeak

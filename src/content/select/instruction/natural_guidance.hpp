@@ -29,6 +29,12 @@ std::optional<NaturalGuidanceElement> get_element(
     const ConfigNode* natural_guidance_distance_to_first_element_threshold,
     const ConfigNode* natural_guidance_time_to_first_element_threshold);
 
+// The landmark for the message under the selection rules of the call, for
+// the given instruction order.
+std::optional<NaturalGuidanceElement> get_element(const MessageTable& message,
+                                                  const std::optional<std::string>& order,
+                                                  const SelectionRules& rules);
+
 // True when the landmark takes the place of the distance.
 bool excludes_distance(const std::optional<NaturalGuidanceElement>& natural_guidance_element,
                        const ConfigNode* use_distance_with_natural_guidance_switch);
