@@ -111,6 +111,13 @@ AttributeTable& AttributeTable::set(std::string_view name, std::optional<std::st
     return *this;
 }
 
+AttributeTable& AttributeTable::set(std::string_view name, std::optional<std::string_view> value) {
+    if (value) {
+        set(name, *value);
+    }
+    return *this;
+}
+
 const std::string_view* AttributeTable::get(std::string_view name) const {
     for (std::size_t i = size_; i-- > 0;) {
         if (entries_[i].name == name) {

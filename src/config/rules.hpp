@@ -65,6 +65,7 @@ public:
     AttributeTable& set(std::string_view name, std::string&& value);
     AttributeTable& set(std::string_view name, const std::optional<std::string>& value);
     AttributeTable& set(std::string_view name, std::optional<std::string>&& value);
+    AttributeTable& set(std::string_view name, std::optional<std::string_view> value);
     const std::string_view* get(std::string_view name) const;
 
 private:

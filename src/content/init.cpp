@@ -34,7 +34,7 @@ std::optional<MessageTable> extract(const InputTable& input) {
     if (!instruction_class) {
         return std::nullopt;
     }
-    const std::string& c = *instruction_class;
+    const Word c = *instruction_class;
     if (c == "arrival") return extract_arrival(input);
     if (c == "uturn") return extract_uturn(input);
     if (c == "ferry") return extract_ferry(input);
@@ -52,7 +52,7 @@ ContentTable _select_instruction(const MessageTable& message, const SelectionRul
             message.distance.formatted_value_in_units, rules.get(Rule::suppressing_threshold))) {
         return std::move(*follow);
     }
-    const std::string c = message.instruction_class.value_or("");
+    const Word c = message.instruction_class.value_or("");
     if (c == "arrival") return select_arrival(message, rules);
     if (c == "uturn") return select_uturn(message, rules);
     if (c == "ferry") return select_ferry(message, rules);
@@ -69,7 +69,7 @@ std::optional<PromptTable> select(const MessageTable& message, const MessageTabl
     if (is_ignored_warning(rules, message)) {
         return std::nullopt;
     }
-    const std::string& trigger_class = message.trigger_class;
+    const Word trigger_class = message.trigger_class;
     if (trigger_class == "simple_warning") {
         return get_prompt_table(select_simple_warning(message.trigger), std::nullopt);
     }

@@ -59,6 +59,7 @@ namespace routespeak {
 namespace {
 
 using OptText = std::optional<std::string>;
+using OptView = std::optional<std::string_view>;
 using OptNumber = std::optional<double>;
 using LandmarkMap = std::map<std::string, LandmarkRecord>;
 
@@ -387,7 +388,7 @@ std::vector<LandmarkValue> landmark_values(const RulesTable& rules) {
 
 // ---------------------------------------------------------------- message fingerprints
 
-void add(std::string& out, const OptText& value) {
+void add(std::string& out, OptView value) {
     if (value) {
         out += '=';
         out += *value;
@@ -421,16 +422,18 @@ void add(std::string& out, const std::optional<DirectionElement>& element) {
 std::string fingerprint(const MessageTable& m) {
     std::string out;
     out.reserve(256);
-    for (const std::string* text :
-         {&m.trigger, &m.trigger_class, &m.vp_supported_lang_code, &m.vp_marc_lang_code}) {
-        out += *text;
+    for (std::string_view text : {std::string_view(m.trigger), std::string_view(m.trigger_class),
+                                  std::string_view(m.vp_supported_lang_code),
+                                  std::string_view(m.vp_marc_lang_code)}) {
+        out += text;
         out += '|';
     }
-    for (const OptText* text :
-         {&m.order, &m.use_speed_warner, &m.use_speed_camera, &m.instruction_class, &m.road_class,
-          &m.distance.unit, &m.distance.formatted_value_in_units, &m.arrival_class, &m.side_of_road,
-          &m.turn, &m.highway_category}) {
-        add(out, *text);
+    for (OptView text :
+         {OptView(m.order), OptView(m.use_speed_warner), OptView(m.use_speed_camera),
+          OptView(m.instruction_class), OptView(m.road_class), OptView(m.distance.unit),
+          OptView(m.distance.formatted_value_in_units), OptView(m.arrival_class),
+          OptView(m.side_of_road), OptView(m.turn), OptView(m.highway_category)}) {
+        add(out, text);
     }
     for (const OptNumber* number : {&m.distance.value_in_meters, &m.speed,
                                     &m.roundabout_exit_number, &m.breaks_before_turn}) {
@@ -464,17 +467,17 @@ std::string fingerprint(const MessageTable& m) {
 
 // ---------------------------------------------------------------- prompt ids
 
-void add_segment(std::string& key, const OptText& value) {
-    key += value ? *value : std::string("\x01");
+void add_segment(std::string& key, OptView value) {
+    key += value ? *value : std::string_view("\x01");
     key += '.';
 }
 
 // The fields of a first or single content that its prompt id reads.
 std::string first_key(const ContentTable& c) {
     std::string key;
-    for (const OptText* field :
-         {&c.prompt_class, &c.time, &c.action, &c.purpose, &c.additional_information}) {
-        add_segment(key, *field);
+    for (OptView field : {OptView(c.prompt_class), OptView(c.time), OptView(c.action),
+                          OptView(c.purpose), OptView(c.additional_information)}) {
+        add_segment(key, field);
     }
     return key;
 }
@@ -482,8 +485,9 @@ std::string first_key(const ContentTable& c) {
 // The fields of a next content that the prompt id reads.
 std::string second_key(const ContentTable& c) {
     std::string key;
-    for (const OptText* field : {&c.action, &c.purpose, &c.additional_information}) {
-        add_segment(key, *field);
+    for (OptView field :
+         {OptView(c.action), OptView(c.purpose), OptView(c.additional_information)}) {
+        add_segment(key, field);
     }
     return key;
 }
@@ -581,7 +585,7 @@ constexpr std::size_t kNoValue = static_cast<std::size_t>(-1);
 // What the class selections consult, beside what their extractors read: only
 // these classes choose a landmark, and only the highway entry asks the highway
 // entry rule. The unpruned grid does without this and must find the same ids.
-bool chooses_landmark(const OptText& instruction_class) {
+bool chooses_landmark(OptView instruction_class) {
     for (const char* c : {"uturn", "ferry", "junction", "enter_highway"}) {
         if (instruction_class == c) {
             return true;
@@ -590,7 +594,7 @@ bool chooses_landmark(const OptText& instruction_class) {
     return false;
 }
 
-bool asks_highway_entry_rule(const OptText& instruction_class) {
+bool asks_highway_entry_rule(OptView instruction_class) {
     return instruction_class == "enter_highway";
 }
 
@@ -843,8 +847,10 @@ private:
         head.record = base;
         if (print_with(base, [](Maneuver& m) { put_names(m, {15, 2, true}); }) != base_print) {
             head.probes[kNameGroup] = probes(base, names_, put_names, [](const MessageTable& m) {
-                std::string key =
-                    m.instruction_class.value_or("~") + "|" + m.road_class.value_or("~") + "|";
+                std::string key(m.instruction_class.value_or("~"));
+                key += '|';
+                key += m.road_class.value_or("~");
+                key += '|';
                 for (const auto* element : {&m.street, &m.route, &m.signpost_route, &m.signpost,
                                             &m.current_route, &m.exit_name}) {
                     add(key, *element);
@@ -855,7 +861,8 @@ private:
         head.turn_values = head_turn_values(base, base_print);
         head.probes[kTurnGroup] =
             probes(base, head.turn_values, put_turn, [this](const MessageTable& m) {
-                std::string key = m.road_class.value_or("~") + "|";
+                std::string key(m.road_class.value_or("~"));
+                key += '|';
                 key += !pruned_ || asks_highway_entry_rule(m.instruction_class) ? "E|" : "|";
                 add(key, m.turn);
                 add(key, m.breaks_before_turn);
@@ -877,7 +884,8 @@ private:
             print_with(base, all_kinds) != base_print) {
             const auto put = [this](Maneuver& m, const LandmarkValue& v) { put_landmarks(m, v); };
             head.probes[kLandmarkGroup] = probes(base, landmarks_, put, [](const MessageTable& m) {
-                std::string key = m.instruction_class.value_or("~") + "|";
+                std::string key(m.instruction_class.value_or("~"));
+                key += '|';
                 add(key, m.speed);
                 if (m.natural_guidance) {
                     for (const auto& [kind, record] : *m.natural_guidance) {
@@ -916,7 +924,8 @@ private:
             const std::size_t key = probe.key * class_count_[group] + distance_class;
             auto it = caches_[group].find(key);
             if (it == caches_[group].end()) {
-                probe.message.trigger = trigger_;
+                // Read at once, while the trigger in use stays the same.
+                probe.message.trigger = Word::lasting(trigger_);
                 probe.message.distance.value_in_meters = distances_[d];
                 it = caches_[group].emplace(key, signature_ids_.id(signature(probe.message))).first;
             }
@@ -1080,7 +1089,7 @@ private:
             if (ignored && std::string_view(order) != "second") {
                 continue;
             }
-            message->order = order;
+            message->order = Word::lasting(order);  // one of the literal orders
             parts_->add(order, _select_instruction(*message, rules_));
         }
     }

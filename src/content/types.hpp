@@ -3,14 +3,33 @@
 // An absent field is an empty optional.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "routespeak/input.hpp"
 
 namespace routespeak {
+
+// A word of one of the engine's fixed vocabularies (a trigger, a class, an
+// action, a phrase id ...): a view of text that outlives every record holding
+// it, namely a literal, a row of a constant table or a text of the loaded
+// rules. It is made from a literal, or from such a view by `Word::lasting`,
+// and never from a string that may go away; copying one costs nothing.
+class Word : public std::string_view {
+public:
+    constexpr Word() noexcept = default;
+    template <std::size_t N>
+    constexpr Word(const char (&text)[N]) noexcept : std::string_view(text, N - 1) {}
+    // `text` must outlive every record the word is put into.
+    static constexpr Word lasting(std::string_view text) noexcept { return Word(text, 0); }
+
+private:
+    constexpr Word(std::string_view text, int) noexcept : std::string_view(text) {}
+};
 
 // A street, route, signpost or exit name as spoken.
 struct DirectionElement {
@@ -18,7 +37,7 @@ struct DirectionElement {
     std::optional<std::string> phonetic_form;
     std::optional<std::string> phonetic_language;
     std::optional<std::string> orthographic_language;
-    std::optional<std::string> preposition_id;  // set by selection only
+    std::optional<Word> preposition_id;  // set by selection only
 };
 
 // The distance of a maneuver.
@@ -33,11 +52,11 @@ using NaturalGuidanceTable = std::map<std::string, LandmarkRecord>;
 
 struct MessageTable {
     // Common fields.
-    std::string trigger;        // lower case
-    std::string trigger_class;  // "instruction", "simple_warning", ...
+    Word trigger;        // lower case
+    Word trigger_class;  // "instruction", "simple_warning", ...
     std::string vp_supported_lang_code;
     std::string vp_marc_lang_code;
-    std::optional<std::string> order;  // "single", "first", "second"
+    std::optional<Word> order;  // "single", "first", "second"
 
     // Warning fields.
     std::optional<std::string> use_speed_warner;
@@ -45,8 +64,8 @@ struct MessageTable {
     std::optional<std::string> use_speed_camera;
 
     // Instruction fields (every class).
-    std::optional<std::string> instruction_class;
-    std::optional<std::string> road_class;
+    std::optional<Word> instruction_class;
+    std::optional<Word> road_class;
     Distance distance;
     std::optional<double> speed;
     std::optional<NaturalGuidanceTable> natural_guidance;
@@ -58,46 +77,46 @@ struct MessageTable {
     std::optional<DirectionElement> signpost;
     std::optional<DirectionElement> current_route;
     std::optional<DirectionElement> exit_name;
-    std::optional<std::string> arrival_class;
-    std::optional<std::string> side_of_road;
+    std::optional<Word> arrival_class;
+    std::optional<Word> side_of_road;
     std::optional<double> roundabout_exit_number;
-    std::optional<std::string> turn;
+    std::optional<Word> turn;
     std::optional<double> breaks_before_turn;
-    std::optional<std::string> highway_category;
+    std::optional<Word> highway_category;
     std::optional<bool> leaving_highway;
     std::optional<std::vector<double>> lane_information;
 };
 
 // Phrase ids chosen for one turn.
 struct TurnInformation {
-    std::optional<std::string> move_phrase_id;
-    std::string turn_clause_id;
+    std::optional<Word> move_phrase_id;
+    Word turn_clause_id;
     std::optional<std::string> lane_phrase_id;
 };
 
 // One landmark as chosen for a maneuver.
 struct NaturalGuidanceElement {
-    std::string type;  // "traffic_light", "stop_sign", "t_junction"
+    Word type;  // "traffic_light", "stop_sign", "t_junction"
     std::optional<double> count;
     std::optional<double> importance;
     std::optional<double> dist_to_first_element;
 };
 
 struct ContentTable {
-    std::optional<std::string> prompt_class;  // "instruction", "notification"
-    std::optional<std::string> class_;        // the field "class"
+    std::optional<Word> prompt_class;  // "instruction", "notification"
+    std::optional<Word> class_;        // the field "class"
     std::optional<std::string> vp_marc_lang_code;
     std::optional<std::string> vp_supported_lang_code;
-    std::optional<std::string> time;  // "-", "now", "afterdistance"
+    std::optional<Word> time;  // "-", "now", "afterdistance"
     std::optional<std::string> distance_unit_phrase_id;
     std::optional<std::string> distance_value;
-    std::optional<std::string> immediately;
-    std::optional<std::string> additional_information;
-    std::optional<std::string> action;
-    std::optional<std::string> purpose;
-    std::optional<std::string> highway_category;
-    std::optional<std::string> goal;
-    std::optional<std::string> side_of_road;
+    std::optional<Word> immediately;
+    std::optional<Word> additional_information;
+    std::optional<Word> action;
+    std::optional<Word> purpose;
+    std::optional<Word> highway_category;
+    std::optional<Word> goal;
+    std::optional<Word> side_of_road;
     std::optional<std::string> roundabout_exit_number;
     std::optional<TurnInformation> turn_information;
     std::optional<DirectionElement> street;

@@ -16,7 +16,7 @@ nlohmann::json element_json(const DirectionElement& e) {
     return j;
 }
 
-void put(nlohmann::json& j, const char* name, const std::optional<std::string>& value) {
+void put(nlohmann::json& j, const char* name, std::optional<std::string_view> value) {
     if (value) j[name] = *value;
 }
 

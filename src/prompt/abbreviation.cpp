@@ -128,7 +128,7 @@ bool is_supported(std::string_view code) {
 }  // namespace
 
 std::string _expand_abbreviation(std::string_view phrase,
-                                 const std::optional<std::string>& phrase_lang_code) {
+                                 std::optional<std::string_view> phrase_lang_code) {
     if (!phrase_lang_code) {
         return std::string(phrase);
     }

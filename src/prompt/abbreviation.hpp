@@ -19,7 +19,7 @@ namespace routespeak {
 // language ("de", "en", "es", "fr"; "en-..." and "zh-Latn" in any case read
 // as "en"). Any other language, or none, leaves the name as written.
 std::string _expand_abbreviation(std::string_view phrase,
-                                 const std::optional<std::string>& phrase_lang_code);
+                                 std::optional<std::string_view> phrase_lang_code);
 
 namespace abbreviation {
 

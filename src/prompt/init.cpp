@@ -16,7 +16,7 @@ namespace {
 bool is_placeholder_byte(char c) { return (c >= 'A' && c <= 'Z') || c == '_'; }
 
 // The phrase of the phrase id held in a field, or nullopt.
-std::optional<std::string> phrase_of(const std::optional<std::string>& phrase_id,
+std::optional<std::string> phrase_of(std::optional<std::string_view> phrase_id,
                                      const Variables& variables) {
     if (!phrase_id) {
         return std::nullopt;
@@ -37,15 +37,17 @@ const Field* field_of(const PromptTable& table, SegmentOrder order,
     return &*(content->*member);
 }
 
+template <typename Id>
 std::optional<std::string> phrase_field(const PromptTable& table, SegmentOrder order,
-                                        std::optional<std::string> ContentTable::*member,
+                                        std::optional<Id> ContentTable::*member,
                                         const Variables& variables) {
-    const std::string* id = field_of(table, order, member);
+    const Id* id = field_of(table, order, member);
     return id ? phrase_of(*id, variables) : std::nullopt;
 }
 
+template <typename Id>
 std::optional<std::string> turn_phrase(const PromptTable& table, SegmentOrder order,
-                                       std::optional<std::string> TurnInformation::*member,
+                                       std::optional<Id> TurnInformation::*member,
                                        const Variables& variables) {
     const TurnInformation* turn = field_of(table, order, &ContentTable::turn_information);
     if (turn == nullptr) {
@@ -94,8 +96,8 @@ std::optional<std::string> placeholder_value(std::string_view name, const Prompt
     }
     if (name == "SIDE") return phrase_field(table, cur, &ContentTable::side_of_road, v);
     if (name == "IMMEDIATELY") {
-        const std::string* id = field_of(table, nxt, &ContentTable::immediately);
-        return _get_immediately_phrase(id ? std::optional<std::string>(*id) : std::nullopt, v);
+        const Word* id = field_of(table, nxt, &ContentTable::immediately);
+        return _get_immediately_phrase(id ? std::optional<std::string_view>(*id) : std::nullopt, v);
     }
     if (name == "AGAIN") return _get_again_phrase(table, v);
     return std::nullopt;

@@ -120,10 +120,10 @@ std::string _build_ssml_phoneme(std::string_view nuance_lang_code, std::string_v
 }
 
 std::string _get_phoneme(std::string_view information_string,
-                         const std::optional<std::string>& information_phoneme,
-                         const std::optional<std::string>& phoneme_lang_code,
-                         const std::optional<std::string>& marc_code,
-                         const std::optional<std::string>& supported_lang_code,
+                         std::optional<std::string_view> information_phoneme,
+                         std::optional<std::string_view> phoneme_lang_code,
+                         std::optional<std::string_view> marc_code,
+                         std::optional<std::string_view> supported_lang_code,
                          std::string_view output_format) {
     const std::string name(information_string);
     if (!_phonemes_supported(output_format)) {
@@ -155,8 +155,8 @@ std::string _get_phoneme(std::string_view information_string,
 }
 
 std::string _get_direction(const DirectionElement* element,
-                           const std::optional<std::string>& marc_code,
-                           const std::optional<std::string>& supported_lang_code,
+                           std::optional<std::string_view> marc_code,
+                           std::optional<std::string_view> supported_lang_code,
                            std::string_view output_format) {
     if (element == nullptr) {
         return {};

@@ -172,7 +172,7 @@ std::optional<std::string> _get_natural_guidance(const NaturalGuidanceElement* e
     return phrase_of(phrase_id, variables);
 }
 
-std::optional<std::string> _get_immediately_phrase(const std::optional<std::string>& phrase_id,
+std::optional<std::string> _get_immediately_phrase(std::optional<std::string_view> phrase_id,
                                                    const Variables& variables) {
     if (!phrase_id) {
         return std::string();
@@ -186,8 +186,8 @@ std::optional<std::string> _get_again_phrase(const PromptTable& prompt_table,
     if (!first.turn_information || !prompt_table.next || !prompt_table.next->turn_information) {
         return std::string();
     }
-    const std::optional<std::string>& first_move = first.turn_information->move_phrase_id;
-    const std::optional<std::string>& next_move =
+    std::optional<std::string_view> first_move = first.turn_information->move_phrase_id;
+    std::optional<std::string_view> next_move =
         prompt_table.next->turn_information->move_phrase_id;
     if (!first_move || !next_move) {
         return std::string();

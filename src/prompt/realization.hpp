@@ -51,7 +51,7 @@ std::string _get_direction_phrase(const PromptTable& prompt_table, const Substit
                                   SegmentOrder segment_order);
 std::optional<std::string> _get_natural_guidance(const NaturalGuidanceElement* element,
                                                  const Variables& variables);
-std::optional<std::string> _get_immediately_phrase(const std::optional<std::string>& phrase_id,
+std::optional<std::string> _get_immediately_phrase(std::optional<std::string_view> phrase_id,
                                                    const Variables& variables);
 std::optional<std::string> _get_again_phrase(const PromptTable& prompt_table,
                                              const Variables& variables);
@@ -67,15 +67,15 @@ std::optional<std::string> _adapt_mile_phrase(std::string_view distance_value,
 // `supported_lang_code` its two-letter language code, both lower case as the
 // prompt table carries them; an empty output format means "ssml".
 std::string _get_direction(const DirectionElement* element,
-                           const std::optional<std::string>& marc_code,
-                           const std::optional<std::string>& supported_lang_code,
+                           std::optional<std::string_view> marc_code,
+                           std::optional<std::string_view> supported_lang_code,
                            std::string_view output_format);
 bool _phonemes_supported(std::string_view output_format);
 std::string _get_phoneme(std::string_view information_string,
-                         const std::optional<std::string>& information_phoneme,
-                         const std::optional<std::string>& phoneme_lang_code,
-                         const std::optional<std::string>& marc_code,
-                         const std::optional<std::string>& supported_lang_code,
+                         std::optional<std::string_view> information_phoneme,
+                         std::optional<std::string_view> phoneme_lang_code,
+                         std::optional<std::string_view> marc_code,
+                         std::optional<std::string_view> supported_lang_code,
                          std::string_view output_format);
 std::string _build_ssml_phoneme(std::string_view nuance_lang_code, std::string_view phoneme,
                                 std::string_view orthographic);

@@ -47,12 +47,12 @@ inline DirectionElement element(std::string name) {
 inline MessageTable message(const char* instruction_class, const char* trigger, double meters,
                             const char* order = "single") {
     MessageTable m;
-    m.trigger = trigger;
+    m.trigger = Word::lasting(trigger);
     m.trigger_class = "instruction";
     m.vp_supported_lang_code = "en";
     m.vp_marc_lang_code = "eng";
-    m.order = order;
-    m.instruction_class = instruction_class;
+    m.order = Word::lasting(order);
+    m.instruction_class = Word::lasting(instruction_class);
     m.road_class = "street";
     m.distance.value_in_meters = meters;
     m.distance.unit = "meters";

@@ -168,8 +168,8 @@ TEST(Roundabouts, ExitAndEntry) {
 
 MessageTable entry(const char* turn, const char* category = "regular") {
     MessageTable m = message("enter_highway", "distance", 400);
-    m.turn = turn;
-    m.highway_category = category;
+    m.turn = Word::lasting(turn);
+    m.highway_category = Word::lasting(category);
     return m;
 }
 

@@ -10,10 +10,10 @@ ContentTable instruction(const char* time, const char* action, const char* purpo
                          const char* additional = nullptr) {
     ContentTable c;
     c.prompt_class = "instruction";
-    if (time) c.time = time;
-    if (action) c.action = action;
-    if (purpose) c.purpose = purpose;
-    if (additional) c.additional_information = additional;
+    if (time) c.time = Word::lasting(time);
+    if (action) c.action = Word::lasting(action);
+    if (purpose) c.purpose = Word::lasting(purpose);
+    if (additional) c.additional_information = Word::lasting(additional);
     return c;
 }
 

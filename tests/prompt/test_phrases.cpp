@@ -11,16 +11,16 @@ namespace {
 
 using prompt_testing::ShippedLanguage;
 
-DirectionElement named(std::string name, std::optional<std::string> preposition_id) {
+DirectionElement named(std::string name, std::optional<Word> preposition_id) {
     DirectionElement element;
     element.name = std::move(name);
     element.preposition_id = std::move(preposition_id);
     return element;
 }
 
-TurnInformation turn(std::string clause_id, std::optional<std::string> move,
+TurnInformation turn(Word clause_id, std::optional<Word> move,
                      std::optional<std::string> lane = std::nullopt) {
-    return {std::move(move), std::move(clause_id), std::move(lane)};
+    return {move, clause_id, std::move(lane)};
 }
 
 class PhraseTest : public ::testing::Test {
@@ -116,8 +116,8 @@ TEST_F(PhraseTest, ClauseThatAsksForItselfIsAPackageDefect) {
 struct DirectionCase {
     const char* name;
     const char* prompt_id;
-    std::optional<std::string> class_;
-    std::optional<std::string> purpose;
+    std::optional<Word> class_;
+    std::optional<Word> purpose;
     std::optional<DirectionElement> route;
     std::optional<DirectionElement> street;
     std::optional<DirectionElement> signpost;
@@ -218,7 +218,7 @@ class Landmark : public PhraseTest, public ::testing::WithParamInterface<Landmar
 
 TEST_P(Landmark, PhraseByTypeAndCount) {
     NaturalGuidanceElement element;
-    element.type = GetParam().type;
+    element.type = Word::lasting(GetParam().type);
     element.count = GetParam().count;
     EXPECT_EQ(_get_natural_guidance(&element, english.tables().variables), GetParam().expected);
 }
@@ -258,8 +258,8 @@ TEST_F(PhraseTest, ImmediatelyComesFromTheSecondManeuver) {
 }
 
 struct AgainCase {
-    std::optional<std::string> move;
-    std::optional<std::string> next_move;
+    std::optional<Word> move;
+    std::optional<Word> next_move;
     std::optional<std::string> expected;
 };
 

@@ -9,32 +9,43 @@ namespace routespeak {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kTriggerClasses = {{
-    {"TRAFFIC_WARNER", "traffic_ahead_warning"},
-    {"SAFETY_CAMERA_WARNER", "safety_camera_warning"},
-    {"SPEED_WARNER", "simple_warning"},
-    {"ROUTE_RECALCULATION", "simple_warning"},
-    {"GPS_SIGNAL_LOST", "simple_warning"},
-    {"GPS_SIGNAL_RESTORED", "simple_warning"},
-    {"TRAFFIC_DETOUR_FAILED", "simple_warning"},
-    {"RANGE", "instruction"},
-    {"REMINDER", "instruction"},
-    {"DISTANCE", "instruction"},
-    {"ACTION", "instruction"},
+struct TriggerRow {
+    std::string_view host;  // as the host writes it
+    Word trigger;           // in lower case
+    Word trigger_class;
+};
+
+constexpr std::array<TriggerRow, 11> kTriggers = {{
+    {"TRAFFIC_WARNER", "traffic_warner", "traffic_ahead_warning"},
+    {"SAFETY_CAMERA_WARNER", "safety_camera_warner", "safety_camera_warning"},
+    {"SPEED_WARNER", "speed_warner", "simple_warning"},
+    {"ROUTE_RECALCULATION", "route_recalculation", "simple_warning"},
+    {"GPS_SIGNAL_LOST", "gps_signal_lost", "simple_warning"},
+    {"GPS_SIGNAL_RESTORED", "gps_signal_restored", "simple_warning"},
+    {"TRAFFIC_DETOUR_FAILED", "traffic_detour_failed", "simple_warning"},
+    {"RANGE", "range", "instruction"},
+    {"REMINDER", "reminder", "instruction"},
+    {"DISTANCE", "distance", "instruction"},
+    {"ACTION", "action", "instruction"},
 }};
+
+const TriggerRow* trigger_row(const InputTable& input) {
+    if (!input.trigger) {
+        return nullptr;
+    }
+    for (const TriggerRow& row : kTriggers) {
+        if (*input.trigger == row.host) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
-std::optional<std::string> get_trigger_class(const InputTable& input) {
-    if (!input.trigger) {
-        return std::nullopt;
-    }
-    for (const auto& [trigger, trigger_class] : kTriggerClasses) {
-        if (*input.trigger == trigger) {
-            return std::string(trigger_class);
-        }
-    }
-    return std::nullopt;
+std::optional<Word> get_trigger_class(const InputTable& input) {
+    const TriggerRow* row = trigger_row(input);
+    return row ? std::optional<Word>(row->trigger_class) : std::nullopt;
 }
 
 std::string get_trigger(std::string_view trigger) { return text::to_lower_ascii(trigger); }
@@ -58,8 +69,12 @@ std::string get_vp_marc_lang_code(const InputTable& input) {
 
 MessageTable extract_common_content(const InputTable& input) {
     MessageTable message;
-    message.trigger = get_trigger(input.trigger.value_or(""));
-    message.trigger_class = get_trigger_class(input).value_or("");
+    // Only a known trigger has a class, and so a message: its lower-case form
+    // is a row of the table, like the class.
+    if (const TriggerRow* row = trigger_row(input)) {
+        message.trigger = row->trigger;
+        message.trigger_class = row->trigger_class;
+    }
     message.vp_supported_lang_code = get_vp_supported_lang_code(input);
     message.vp_marc_lang_code = get_vp_marc_lang_code(input);
     return message;

@@ -12,7 +12,7 @@ namespace routespeak {
 
 // "instruction", "simple_warning", "safety_camera_warning",
 // "traffic_ahead_warning", or nullopt for an unknown or absent trigger.
-std::optional<std::string> get_trigger_class(const InputTable& input);
+std::optional<Word> get_trigger_class(const InputTable& input);
 std::string get_trigger(std::string_view trigger);
 std::string get_vp_supported_lang_code(const InputTable& input);
 std::string get_vp_marc_lang_code(const InputTable& input);

@@ -53,9 +53,9 @@ bool is_ignored_warning(const SelectionRules& rules, const MessageTable& message
     return setting_is_true(get_config_value(rules.get(Rule::ignore_warning), &attributes));
 }
 
-std::optional<std::string> _get_additional_information_segment(const ContentTable& content) {
+std::optional<Word> _get_additional_information_segment(const ContentTable& content) {
     return content.additional_information ? content.additional_information
-                                          : std::optional<std::string>("-");
+                                          : std::optional<Word>("-");
 }
 
 namespace {
@@ -95,7 +95,9 @@ std::optional<std::string> prompt_id_warning(const ContentTable& content) {
     if (!content.prompt_class || !content.action) {
         return std::nullopt;
     }
-    return "nav." + *content.action;
+    std::string id = "nav.";
+    id += *content.action;
+    return id;
 }
 
 }  // namespace

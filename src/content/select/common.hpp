@@ -29,7 +29,7 @@ bool setting_is_false(const nlohmann::json* setting);
 // speed warner).
 bool is_ignored_warning(const SelectionRules& rules, const MessageTable& message);
 
-std::optional<std::string> _get_additional_information_segment(const ContentTable& content);
+std::optional<Word> _get_additional_information_segment(const ContentTable& content);
 std::optional<std::string> _get_prompt_id(const ContentTable& content,
                                           const ContentTable* next_content);
 PromptTable get_prompt_table(ContentTable content, std::optional<ContentTable> next_content);

@@ -25,7 +25,8 @@ ContentTable select_simple_warning(std::string_view trigger) {
 
 ContentTable select_safety_camera_warning(const MessageTable& message) {
     ContentTable content = select_common_content();
-    content.action = message.above_speed_limit.value_or(false) ? "speedcameraspeeding" : "speedcamera";
+    content.action =
+        message.above_speed_limit.value_or(false) ? Word("speedcameraspeeding") : Word("speedcamera");
     return content;
 }
 

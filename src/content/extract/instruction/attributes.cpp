@@ -10,7 +10,7 @@ namespace routespeak {
 
 namespace {
 
-bool is_one_of(const std::optional<std::string>& value,
+bool is_one_of(std::optional<std::string_view> value,
                std::initializer_list<std::string_view> vocabulary) {
     if (!value) {
         return false;
@@ -23,7 +23,21 @@ bool is_one_of(const std::optional<std::string>& value,
     return false;
 }
 
-bool mentions_highway(const std::optional<std::string>& road_class) {
+// The engine's word for a host value, from rows {host value, word}.
+template <std::size_t N>
+std::optional<Word> word_for(std::optional<std::string_view> value,
+                             const std::array<std::pair<std::string_view, Word>, N>& rows) {
+    if (value) {
+        for (const auto& [host, word] : rows) {
+            if (*value == host) {
+                return word;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool mentions_highway(std::optional<std::string_view> road_class) {
     return road_class && road_class->find("HIGHWAY") != std::string::npos;
 }
 
@@ -36,18 +50,18 @@ std::optional<double> positive(const std::optional<double>& value) {
 
 }  // namespace
 
-std::optional<std::string> get_instruction_class(
-    const std::optional<std::string>& id, const std::optional<std::string>& street_road_class,
-    const std::optional<std::string>& next_street_road_class) {
+std::optional<Word> get_instruction_class(
+    std::optional<std::string_view> id, std::optional<std::string_view> street_road_class,
+    std::optional<std::string_view> next_street_road_class) {
     if (!id) {
         return std::nullopt;
     }
     if (*id == "JUNCTION") {
         return mentions_highway(street_road_class) && mentions_highway(next_street_road_class)
-                   ? "highway_turn"
-                   : "junction";
+                   ? Word("highway_turn")
+                   : Word("junction");
     }
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kClasses = {{
+    static constexpr std::array<std::pair<std::string_view, Word>, 15> kClasses = {{
         {"END", "arrival"},
         {"STOPOVER", "arrival"},
         {"UTURN", "uturn"},
@@ -64,17 +78,12 @@ std::optional<std::string> get_instruction_class(
         {"LEAVE_HIGHWAY", "highway_turn"},
         {"LEAVE_URBAN_HIGHWAY", "highway_turn"},
     }};
-    for (const auto& [maneuver, instruction_class] : kClasses) {
-        if (*id == maneuver) {
-            return std::string(instruction_class);
-        }
-    }
-    return std::nullopt;
+    return word_for(id, kClasses);
 }
 
 Distance get_distance(const std::optional<double>& dist_to,
-                      const std::optional<std::string>& dist_unit,
-                      const std::optional<std::string>& dist_to_unit_string) {
+                      std::optional<std::string_view> dist_unit,
+                      std::optional<std::string_view> dist_to_unit_string) {
     Distance distance;
     distance.value_in_meters = dist_to;
     if (dist_unit) {
@@ -84,7 +93,7 @@ Distance get_distance(const std::optional<double>& dist_to,
     return distance;
 }
 
-std::optional<std::string> get_road_class(const std::optional<std::string>& road_class) {
+std::optional<Word> get_road_class(std::optional<std::string_view> road_class) {
     if (is_one_of(road_class, {"STREET", "RURAL", "URBAN"})) {
         return "street";
     }
@@ -97,7 +106,7 @@ std::optional<std::string> get_road_class(const std::optional<std::string>& road
     return std::nullopt;
 }
 
-std::optional<std::string> get_arrival_class(const std::optional<std::string>& id) {
+std::optional<Word> get_arrival_class(std::optional<std::string_view> id) {
     if (is_one_of(id, {"END"})) {
         return "end";
     }
@@ -107,11 +116,13 @@ std::optional<std::string> get_arrival_class(const std::optional<std::string>& i
     return std::nullopt;
 }
 
-std::optional<std::string> get_side_of_road(const std::optional<std::string>& side_of_destination) {
-    if (is_one_of(side_of_destination, {"LEFT", "RIGHT", "FRONT"})) {
-        return text::to_lower_ascii(*side_of_destination);
-    }
-    return std::nullopt;
+std::optional<Word> get_side_of_road(std::optional<std::string_view> side_of_destination) {
+    static constexpr std::array<std::pair<std::string_view, Word>, 3> kSides = {{
+        {"LEFT", "left"},
+        {"RIGHT", "right"},
+        {"FRONT", "front"},
+    }};
+    return word_for(side_of_destination, kSides);
 }
 
 std::optional<NaturalGuidanceTable> get_natural_guidance(
@@ -138,8 +149,8 @@ std::optional<NaturalGuidanceTable> get_natural_guidance(
 }
 
 std::optional<DirectionElement> get_direction_element(
-    const std::optional<NameList>& names, const std::optional<std::string>& phonetic_form,
-    const std::optional<std::string>& phonetic_language) {
+    const std::optional<NameList>& names, std::optional<std::string_view> phonetic_form,
+    std::optional<std::string_view> phonetic_language) {
     if (!names || names->empty()) {
         return std::nullopt;
     }
@@ -156,16 +167,25 @@ std::optional<double> get_roundabout_exit_number(const std::optional<double>& ex
     return positive(extra_integer);
 }
 
-std::optional<std::string> get_turn(const std::optional<std::string>& turn) {
-    if (is_one_of(turn, {"KEEP_RIGHT", "LIGHT_RIGHT", "QUITE_RIGHT", "HEAVY_RIGHT", "KEEP_LEFT",
-                         "LIGHT_LEFT", "QUITE_LEFT", "HEAVY_LEFT", "KEEP_MIDDLE", "RETURN",
-                         "NO_TURN", "UNDEFINED"})) {
-        return text::to_lower_ascii(*turn);
-    }
-    return std::nullopt;
+std::optional<Word> get_turn(std::optional<std::string_view> turn) {
+    static constexpr std::array<std::pair<std::string_view, Word>, 12> kTurns = {{
+        {"KEEP_RIGHT", "keep_right"},
+        {"LIGHT_RIGHT", "light_right"},
+        {"QUITE_RIGHT", "quite_right"},
+        {"HEAVY_RIGHT", "heavy_right"},
+        {"KEEP_LEFT", "keep_left"},
+        {"LIGHT_LEFT", "light_left"},
+        {"QUITE_LEFT", "quite_left"},
+        {"HEAVY_LEFT", "heavy_left"},
+        {"KEEP_MIDDLE", "keep_middle"},
+        {"RETURN", "return"},
+        {"NO_TURN", "no_turn"},
+        {"UNDEFINED", "undefined"},
+    }};
+    return word_for(turn, kTurns);
 }
 
-std::optional<std::string> get_highway_category(const std::optional<std::string>& id) {
+std::optional<Word> get_highway_category(std::optional<std::string_view> id) {
     if (is_one_of(id, {"ENTER_HIGHWAY", "ENTER_HIGHWAY_RIGHT", "ENTER_HIGHWAY_LEFT"})) {
         return "regular";
     }
@@ -175,7 +195,7 @@ std::optional<std::string> get_highway_category(const std::optional<std::string>
     return std::nullopt;
 }
 
-std::optional<double> get_breaks_before_turn(const std::optional<std::string>& turn,
+std::optional<double> get_breaks_before_turn(std::optional<std::string_view> turn,
                                              const std::optional<double>& exits_left,
                                              const std::optional<double>& exits_right) {
     if (is_one_of(turn, {"KEEP_RIGHT", "LIGHT_RIGHT", "QUITE_RIGHT", "HEAVY_RIGHT"})) {
@@ -187,7 +207,7 @@ std::optional<double> get_breaks_before_turn(const std::optional<std::string>& t
     return std::nullopt;
 }
 
-std::optional<bool> get_leaving_highway(const std::optional<std::string>& id) {
+std::optional<bool> get_leaving_highway(std::optional<std::string_view> id) {
     if (is_one_of(id, {"LEAVE_HIGHWAY", "LEAVE_URBAN_HIGHWAY"})) {
         return true;
     }

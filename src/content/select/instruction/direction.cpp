@@ -6,21 +6,21 @@ namespace routespeak {
 
 namespace {
 
-bool holds(const std::optional<std::string>& text, std::string_view word) {
+bool holds(std::optional<std::string_view> text, std::string_view word) {
     return text && text->find(word) != std::string::npos;
 }
 
 // Puts the element, with its preposition id, into `slot`.
 void set_with_preposition(std::optional<DirectionElement>& slot, DirectionElement element,
-                          std::string_view name, const std::optional<std::string>& action,
-                          const std::optional<std::string>& purpose) {
+                          std::string_view name, std::optional<std::string_view> action,
+                          std::optional<std::string_view> purpose) {
     slot.emplace(std::move(element)).preposition_id = _get_preposition_id(name, action, purpose);
 }
 
 }  // namespace
 
 bool use_direction_information(std::string_view trigger,
-                               const std::optional<std::string>& road_class,
+                               std::optional<std::string_view> road_class,
                                std::optional<double> distance_in_meters,
                                const ConfigNode* direction_information_limit) {
     AttributeTable attributes;
@@ -30,7 +30,7 @@ bool use_direction_information(std::string_view trigger,
 }
 
 bool get_skip_direction_information(std::string_view trigger,
-                                    const std::optional<std::string>& road_class,
+                                    std::optional<std::string_view> road_class,
                                     std::optional<double> distance_in_meters,
                                     const ConfigNode* direction_information_limit) {
     return !use_direction_information(trigger, road_class, distance_in_meters,
@@ -59,13 +59,13 @@ std::optional<std::string> get_direction_information_key(
 }
 
 std::optional<DirectionInformation> get_direction_information(
-    const std::optional<std::string>& order, std::string_view trigger,
-    const std::optional<std::string>& instruction_class,
-    const std::optional<std::string>& road_class, const std::optional<DirectionElement>& street,
+    std::optional<std::string_view> order, std::string_view trigger,
+    std::optional<std::string_view> instruction_class,
+    std::optional<std::string_view> road_class, const std::optional<DirectionElement>& street,
     const std::optional<DirectionElement>& route,
     const std::optional<DirectionElement>& signpost_route,
     const std::optional<DirectionElement>& signpost, const ConfigNode* direction_information_rules,
-    const std::optional<std::string>& action, const std::optional<std::string>& purpose) {
+    std::optional<std::string_view> action, std::optional<std::string_view> purpose) {
     const auto key = get_direction_information_key(street, route, signpost_route, signpost);
     if (!key) {
         return DirectionInformation{};
@@ -111,8 +111,8 @@ std::optional<std::string> get_exit_key(const std::optional<DirectionElement>& e
 }
 
 std::optional<HighwayExitInformation> get_highway_exit_information(
-    const std::optional<std::string>& order, std::string_view trigger,
-    const std::optional<DirectionElement>& exit_name, const std::optional<std::string>& road_class,
+    std::optional<std::string_view> order, std::string_view trigger,
+    const std::optional<DirectionElement>& exit_name, std::optional<std::string_view> road_class,
     std::optional<double> distance_in_meters, const ConfigNode* direction_information_limit,
     const ConfigNode* highway_exit_rules) {
     if (highway_exit_rules == nullptr || direction_information_limit == nullptr) {
@@ -146,29 +146,34 @@ std::optional<HighwayExitInformation> get_highway_exit_information(
     return information;
 }
 
-std::optional<std::string> _get_preposition_id(std::string_view direction_element_name,
-                                               const std::optional<std::string>& action,
-                                               const std::optional<std::string>& purpose) {
+std::optional<Word> _get_preposition_id(std::string_view direction_element_name,
+                                               std::optional<std::string_view> action,
+                                               std::optional<std::string_view> purpose) {
     if (direction_element_name == "signpost") {
         return "towards";
     }
     if (direction_element_name == "route" && holds(purpose, "tojoin")) {
         return "the";
     }
-    std::optional<std::string> base;
+    // The preposition before a street, and before a route with "the".
+    std::optional<std::pair<Word, Word>> base;
     if (action && (*action == "exitroundabout" || *action == "takeexit")) {
-        base = "onto";
+        base.emplace("onto", "ontothe");
     } else if (action && *action == "turnkeep") {
-        base = holds(purpose, "tocontinue") ? "on" : "onto";
+        if (holds(purpose, "tocontinue")) {
+            base.emplace("on", "onthe");
+        } else {
+            base.emplace("onto", "ontothe");
+        }
     }
     if (!base) {
         return std::nullopt;
     }
     if (direction_element_name == "route") {
-        return *base + "the";
+        return base->second;
     }
     if (direction_element_name == "street") {
-        return base;
+        return base->first;
     }
     return std::nullopt;
 }

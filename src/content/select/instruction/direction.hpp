@@ -30,11 +30,11 @@ struct HighwayExitInformation {
 // distance lies strictly beyond it. A distance that is not known is never
 // beyond a limit.
 bool use_direction_information(std::string_view trigger,
-                               const std::optional<std::string>& road_class,
+                               std::optional<std::string_view> road_class,
                                std::optional<double> distance_in_meters,
                                const ConfigNode* direction_information_limit);
 bool get_skip_direction_information(std::string_view trigger,
-                                    const std::optional<std::string>& road_class,
+                                    std::optional<std::string_view> road_class,
                                     std::optional<double> distance_in_meters,
                                     const ConfigNode* direction_information_limit);
 
@@ -49,13 +49,13 @@ std::optional<std::string> get_direction_information_key(
 // chosen by the action and purpose. Empty when no name is present; nullopt
 // when the rule gives no list.
 std::optional<DirectionInformation> get_direction_information(
-    const std::optional<std::string>& order, std::string_view trigger,
-    const std::optional<std::string>& instruction_class,
-    const std::optional<std::string>& road_class, const std::optional<DirectionElement>& street,
+    std::optional<std::string_view> order, std::string_view trigger,
+    std::optional<std::string_view> instruction_class,
+    std::optional<std::string_view> road_class, const std::optional<DirectionElement>& street,
     const std::optional<DirectionElement>& route,
     const std::optional<DirectionElement>& signpost_route,
     const std::optional<DirectionElement>& signpost, const ConfigNode* direction_information_rules,
-    const std::optional<std::string>& action, const std::optional<std::string>& purpose);
+    std::optional<std::string_view> action, std::optional<std::string_view> purpose);
 
 // "{exit_name}" when there is an exit name.
 std::optional<std::string> get_exit_key(const std::optional<DirectionElement>& exit_name);
@@ -63,14 +63,14 @@ std::optional<std::string> get_exit_key(const std::optional<DirectionElement>& e
 // The exit name to speak: nullopt without either rule, without an exit name
 // or without a listed "exit_name"; an empty record beyond the distance limit.
 std::optional<HighwayExitInformation> get_highway_exit_information(
-    const std::optional<std::string>& order, std::string_view trigger,
-    const std::optional<DirectionElement>& exit_name, const std::optional<std::string>& road_class,
+    std::optional<std::string_view> order, std::string_view trigger,
+    const std::optional<DirectionElement>& exit_name, std::optional<std::string_view> road_class,
     std::optional<double> distance_in_meters, const ConfigNode* direction_information_limit,
     const ConfigNode* highway_exit_rules);
 
-std::optional<std::string> _get_preposition_id(std::string_view direction_element_name,
-                                               const std::optional<std::string>& action,
-                                               const std::optional<std::string>& purpose);
+std::optional<Word> _get_preposition_id(std::string_view direction_element_name,
+                                               std::optional<std::string_view> action,
+                                               std::optional<std::string_view> purpose);
 // The signpost cut to its first destination (name before the first ",",
 // phonetic form before the first "<break>").
 DirectionElement _get_filtered_signpost(const DirectionElement& signpost);

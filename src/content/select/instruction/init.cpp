@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kUnitPrefix = "nav.variable.UNIT.";
 
-bool is_text(const std::optional<std::string>& value, std::string_view text) {
+bool is_text(std::optional<std::string_view> value, std::string_view text) {
     return value && *value == text;
 }
 
@@ -34,7 +34,8 @@ void drop_distance(ContentTable& content) {
     content.distance_value.reset();
 }
 
-std::optional<std::string> text_field(const nlohmann::json* record, const char* name) {
+// A text of a rule's setting: it lives as long as the package's rules.
+std::optional<Word> text_field(const nlohmann::json* record, const char* name) {
     if (record == nullptr || !record->is_object()) {
         return std::nullopt;
     }
@@ -42,7 +43,7 @@ std::optional<std::string> text_field(const nlohmann::json* record, const char* 
     if (it == record->end() || !it->is_string()) {
         return std::nullopt;
     }
-    return it->get<std::string>();
+    return Word::lasting(it->get_ref<const std::string&>());
 }
 
 bool flag_field(const nlohmann::json* record, const char* name) {
@@ -53,8 +54,15 @@ bool flag_field(const nlohmann::json* record, const char* name) {
     return it != record->end() && setting_is_set(&*it);
 }
 
-std::string highway_category_phrase(const std::string& category) {
-    return "nav.variable.HIGHWAY." + category;
+// The phrase id of a highway category ("regular" or "urban").
+std::optional<Word> highway_category_phrase(std::string_view category) {
+    if (category == "regular") {
+        return "nav.variable.HIGHWAY.regular";
+    }
+    if (category == "urban") {
+        return "nav.variable.HIGHWAY.urban";
+    }
+    return std::nullopt;
 }
 
 // The names are moved into the content: call this after the last look at them.
@@ -70,8 +78,8 @@ void add_direction(ContentTable& content, std::optional<DirectionInformation> di
 // The names to speak, when the distance allows them.
 std::optional<DirectionInformation> direction_step(const MessageTable& message,
                                                    const SelectionRules& rules,
-                                                   const std::optional<std::string>& action,
-                                                   const std::optional<std::string>& purpose) {
+                                                   std::optional<std::string_view> action,
+                                                   std::optional<std::string_view> purpose) {
     if (!use_direction_information(message.trigger, message.road_class,
                                    message.distance.value_in_meters,
                                    rules.get(Rule::direction_information_limit))) {
@@ -100,7 +108,7 @@ void add_landmark(ContentTable& content, std::optional<NaturalGuidanceElement> e
 
 std::optional<ActionContent> turn_step(const MessageTable& message, const SelectionRules& rules,
                                        const std::optional<double>& breaks_before_turn,
-                                       const std::optional<std::string>& purpose) {
+                                       std::optional<std::string_view> purpose) {
     return get_action_for_turn(
         message.trigger, message.turn, breaks_before_turn, message.order, message.lane_information,
         purpose, message.road_class, message.distance.value_in_meters,
@@ -134,9 +142,9 @@ void add_turn_landmark(ContentTable& content, const MessageTable& message,
 }  // namespace
 
 std::optional<ContentTable> get_suppressed_instruction(
-    const std::optional<std::string>& road_class, std::optional<double> distance_in_meters,
-    const std::optional<std::string>& distance_unit,
-    const std::optional<std::string>& formatted_distance_in_units,
+    std::optional<std::string_view> road_class, std::optional<double> distance_in_meters,
+    std::optional<std::string_view> distance_unit,
+    std::optional<std::string_view> formatted_distance_in_units,
     const ConfigNode* suppressing_threshold) {
     const auto reached = [&](const char* distance_flag) {
         AttributeTable attributes;
@@ -169,9 +177,10 @@ std::optional<ContentTable> get_suppressed_instruction(
     // Without a unit and a text the distance cannot be spoken: the driver is
     // told to follow the road alone.
     if (distance_unit && formatted_distance_in_units) {
-        content.distance_unit_phrase_id = kUnitPrefix + *distance_unit;
-        content.distance_value = *formatted_distance_in_units;
-        content.additional_information = "distance-" + *content.additional_information;
+        content.distance_unit_phrase_id.emplace(kUnitPrefix).append(*distance_unit);
+        content.distance_value.emplace(*formatted_distance_in_units);
+        content.additional_information =
+            *content.additional_information == "road" ? Word("distance-road") : Word("distance-highway");
     }
     return content;
 }
@@ -201,7 +210,7 @@ ContentTable select_common_content(const MessageTable& message,
     if (message.trigger == "action") {
         const bool as_it_comes = is_text(message.instruction_class, "arrival") ||
                                  is_text(message.instruction_class, "roundabout");
-        content.time = as_it_comes ? "-" : "now";
+        content.time = as_it_comes ? Word("-") : Word("now");
     } else if (speakable_distance(message.distance)) {
         content.time = "afterdistance";
         set_distance(content, message.distance);
@@ -214,115 +223,148 @@ ContentTable select_common_content(const MessageTable& message,
     return content;
 }
 
-std::optional<std::string> get_additional_info(const ContentTable& c) {
-    std::string summary;
-    const auto add = [&summary](bool present, const char* component) {
-        if (present) {
-            summary += summary.empty() ? "" : "-";
-            summary += component;
+std::optional<Word> get_additional_info(const ContentTable& c) {
+    // The components in ascending byte order; every summary is made once.
+    static constexpr std::array<std::string_view, 6> kComponents = {
+        "direction", "exit", "goal", "highway", "landmark", "side"};
+    static const std::array<std::string, 64> kSummaries = [] {
+        std::array<std::string, 64> summaries;
+        for (std::size_t mask = 0; mask < summaries.size(); ++mask) {
+            for (std::size_t i = 0; i < kComponents.size(); ++i) {
+                if ((mask & (std::size_t{1} << i)) != 0) {
+                    summaries[mask] += summaries[mask].empty() ? "" : "-";
+                    summaries[mask] += kComponents[i];
+                }
+            }
         }
-    };
-    // Written in ascending byte order of the components.
-    add(c.street || c.route || c.signpost, "direction");
-    add(c.exit_name.has_value(), "exit");
-    add(c.goal.has_value(), "goal");
-    add(c.highway_category.has_value(), "highway");
-    add(c.natural_guidance.has_value(), "landmark");
-    add(c.side_of_road.has_value(), "side");
-    if (summary.empty()) {
+        return summaries;
+    }();
+    const bool present[] = {c.street || c.route || c.signpost, c.exit_name.has_value(),
+                            c.goal.has_value(),                c.highway_category.has_value(),
+                            c.natural_guidance.has_value(),    c.side_of_road.has_value()};
+    std::size_t mask = 0;
+    for (std::size_t i = 0; i < kComponents.size(); ++i) {
+        mask |= present[i] ? std::size_t{1} << i : 0;
+    }
+    if (mask == 0) {
         return std::nullopt;
     }
-    return summary;
+    return Word::lasting(kSummaries[mask]);
 }
 
-std::optional<TurnActionAndBearing> _get_turn_action_and_bearing(
-    const std::optional<std::string>& turn) {
-    struct Row {
-        std::string_view turn;
-        const char* action;
-        const char* bearing;
-    };
-    static constexpr std::array<Row, 10> kTurns = {{
-        {"no_turn", "continue", "straight"},
-        {"keep_right", "keep", "right"},
-        {"keep_left", "keep", "left"},
-        {"keep_middle", "keep", "middle"},
-        {"light_right", "turn", "right"},
-        {"quite_right", "turn", "right"},
-        {"heavy_right", "turn", "right"},
-        {"light_left", "turn", "left"},
-        {"quite_left", "turn", "left"},
-        {"heavy_left", "turn", "left"},
+namespace {
+
+// A host turn with its action, bearing and move phrase id.
+struct TurnRow {
+    std::string_view turn;
+    Word action;
+    Word bearing;
+    Word move_phrase_id;
+};
+
+const TurnRow* turn_row(std::optional<std::string_view> turn) {
+    static constexpr std::array<TurnRow, 10> kTurns = {{
+        {"no_turn", "continue", "straight", "nav.variable.MOVE.continuestraight"},
+        {"keep_right", "keep", "right", "nav.variable.MOVE.keepright"},
+        {"keep_left", "keep", "left", "nav.variable.MOVE.keepleft"},
+        {"keep_middle", "keep", "middle", "nav.variable.MOVE.keepmiddle"},
+        {"light_right", "turn", "right", "nav.variable.MOVE.turnslightlyright"},
+        {"quite_right", "turn", "right", "nav.variable.MOVE.turnright"},
+        {"heavy_right", "turn", "right", "nav.variable.MOVE.turnsharplyright"},
+        {"light_left", "turn", "left", "nav.variable.MOVE.turnslightlyleft"},
+        {"quite_left", "turn", "left", "nav.variable.MOVE.turnleft"},
+        {"heavy_left", "turn", "left", "nav.variable.MOVE.turnsharplyleft"},
     }};
     if (!turn) {
-        return std::nullopt;
+        return nullptr;
     }
-    for (const Row& row : kTurns) {
+    for (const TurnRow& row : kTurns) {
         if (*turn == row.turn) {
-            return TurnActionAndBearing{row.action, row.bearing};
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// The move into the n-th side road: the order word of the count with the
+// bearing.
+std::optional<Word> counted_move_phrase_id(std::string_view order_word, std::string_view bearing) {
+    struct Row {
+        std::string_view word;
+        Word left;
+        Word right;
+    };
+    static constexpr std::array<Row, 4> kCounted = {{
+        {"", "nav.variable.MOVE.left", "nav.variable.MOVE.right"},
+        {"next", "nav.variable.MOVE.nextleft", "nav.variable.MOVE.nextright"},
+        {"second", "nav.variable.MOVE.secondleft", "nav.variable.MOVE.secondright"},
+        {"third", "nav.variable.MOVE.thirdleft", "nav.variable.MOVE.thirdright"},
+    }};
+    for (const Row& row : kCounted) {
+        if (row.word == order_word) {
+            return bearing == "left" ? row.left : row.right;
         }
     }
     return std::nullopt;
 }
 
-namespace {
-
-std::optional<std::string> move_phrase_id(const std::string& turn,
-                                          const TurnActionAndBearing& turn_action,
-                                          const std::optional<double>& breaks_before_turn,
-                                          const std::optional<std::string>& instruction_order) {
-    const std::string& bearing = turn_action.bearing;
+std::optional<Word> move_phrase_id(const TurnRow& turn,
+                                   const std::optional<double>& breaks_before_turn,
+                                   std::optional<std::string_view> instruction_order) {
+    const Word bearing = turn.bearing;
     if (breaks_before_turn && *breaks_before_turn > 0 && *breaks_before_turn < 3 &&
         is_text(instruction_order, "second") && (bearing == "left" || bearing == "right")) {
         if (const std::string* word = order_prefix(text::format_number(*breaks_before_turn + 1))) {
-            return "nav.variable.MOVE." + *word + bearing;
+            if (auto id = counted_move_phrase_id(*word, bearing)) {
+                return id;
+            }
         }
     }
-    std::string id = "nav.variable.MOVE.";
-    id += turn_action.action;
-    if (turn.rfind("light_", 0) == 0) {
-        id += "slightly";
-    } else if (turn.rfind("heavy_", 0) == 0) {
-        id += "sharply";
-    }
-    id += bearing;
-    return id;
+    return turn.move_phrase_id;
 }
 
 }  // namespace
 
-std::optional<std::string> _get_move_phrase_id(
-    const std::optional<std::string>& turn, const std::optional<double>& breaks_before_turn,
-    const std::optional<std::string>& instruction_order) {
-    const auto turn_action = _get_turn_action_and_bearing(turn);
-    if (!turn_action) {
+std::optional<TurnActionAndBearing> _get_turn_action_and_bearing(
+    std::optional<std::string_view> turn) {
+    if (const TurnRow* row = turn_row(turn)) {
+        return TurnActionAndBearing{row->action, row->bearing};
+    }
+    return std::nullopt;
+}
+
+std::optional<Word> _get_move_phrase_id(std::optional<std::string_view> turn,
+                                        const std::optional<double>& breaks_before_turn,
+                                        std::optional<std::string_view> instruction_order) {
+    const TurnRow* row = turn_row(turn);
+    if (row == nullptr) {
         return std::nullopt;
     }
-    return move_phrase_id(*turn, *turn_action, breaks_before_turn, instruction_order);
+    return move_phrase_id(*row, breaks_before_turn, instruction_order);
 }
 
 std::optional<ActionContent> get_action_for_turn(
-    std::string_view trigger, const std::optional<std::string>& turn,
+    std::string_view trigger, std::optional<std::string_view> turn,
     const std::optional<double>& breaks_before_turn,
-    const std::optional<std::string>& instruction_order,
+    std::optional<std::string_view> instruction_order,
     const std::optional<std::vector<double>>& lane_information_table,
-    const std::optional<std::string>& purpose, const std::optional<std::string>& road_class,
+    std::optional<std::string_view> purpose, std::optional<std::string_view> road_class,
     std::optional<double> distance_in_meters, const ConfigNode* use_lane_information,
     const ConfigNode* lane_information_limit, const ConfigNode* lane_count_limit) {
     // Every turn with a move has an action and a bearing.
-    const auto turn_action = _get_turn_action_and_bearing(turn);
-    if (!turn_action) {
+    const TurnRow* turn_action = turn_row(turn);
+    if (turn_action == nullptr) {
         return std::nullopt;
     }
     ActionContent content;
     content.action = "turnkeep";
     content.turn_information.move_phrase_id =
-        move_phrase_id(*turn, *turn_action, breaks_before_turn, instruction_order);
+        move_phrase_id(*turn_action, breaks_before_turn, instruction_order);
     content.turn_information.turn_clause_id = "nav.clause.TURN_KEEP.move";
 
     const auto lanes = get_recommended_lanes(lane_information_table);
-    const std::optional<std::string> action = turn_action->action;
-    const std::optional<std::string> bearing = turn_action->bearing;
+    const std::optional<std::string_view> action = turn_action->action;
+    const std::optional<std::string_view> bearing = turn_action->bearing;
     if (!use(trigger, lanes, action, bearing, road_class, distance_in_meters, use_lane_information,
              lane_information_limit)) {
         return content;
@@ -344,7 +386,7 @@ std::optional<ActionContent> get_action_for_turn(
 namespace instruction {
 
 const nlohmann::json* get_arrival_information(std::string_view trigger,
-                                              const std::optional<std::string>& order,
+                                              std::optional<std::string_view> order,
                                               std::string_view side_of_road,
                                               const ConfigNode* arrival_information_rules) {
     AttributeTable attributes;
@@ -354,7 +396,7 @@ const nlohmann::json* get_arrival_information(std::string_view trigger,
     return get_config_value(arrival_information_rules, &attributes);
 }
 
-std::optional<std::string> get_goal(const MessageTable& message) {
+std::optional<Word> get_goal(const MessageTable& message) {
     if (is_text(message.arrival_class, "end")) {
         return "nav.variable.GOAL.destination";
     }
@@ -364,11 +406,21 @@ std::optional<std::string> get_goal(const MessageTable& message) {
     return std::nullopt;
 }
 
-std::optional<std::string> get_side_of_road(const MessageTable& message) {
+std::optional<Word> get_side_of_road(const MessageTable& message) {
     if (!message.side_of_road) {
         return std::nullopt;
     }
-    return "nav.variable.SIDE." + *message.side_of_road;
+    static constexpr std::array<std::pair<std::string_view, Word>, 3> kSides = {{
+        {"left", "nav.variable.SIDE.left"},
+        {"right", "nav.variable.SIDE.right"},
+        {"front", "nav.variable.SIDE.front"},
+    }};
+    for (const auto& [side, id] : kSides) {
+        if (*message.side_of_road == side) {
+            return id;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> get_roundabout_exit_number(
@@ -386,9 +438,9 @@ bool get_use_exit_roundabout(std::string_view trigger,
     return setting_is_set(get_config_value(use_exit_roundabout_rules, &attributes));
 }
 
-const nlohmann::json* get_enter_highway_turn_information(const std::optional<std::string>& turn,
+const nlohmann::json* get_enter_highway_turn_information(std::optional<std::string_view> turn,
                                                          std::string_view trigger,
-                                                         const std::optional<std::string>& order,
+                                                         std::optional<std::string_view> order,
                                                          const ConfigNode* turn_rules) {
     if (!turn) {
         return nullptr;
@@ -400,7 +452,7 @@ const nlohmann::json* get_enter_highway_turn_information(const std::optional<std
     return get_config_value(turn_rules, &attributes);
 }
 
-bool get_use_continue_purpose(const std::optional<std::string>& order, std::string_view trigger,
+bool get_use_continue_purpose(std::optional<std::string_view> order, std::string_view trigger,
                               bool road_change, const ConfigNode* use_continue_purpose_rules,
                               bool use_direction_information) {
     if (use_continue_purpose_rules == nullptr || !use_direction_information) {
@@ -413,7 +465,7 @@ bool get_use_continue_purpose(const std::optional<std::string>& order, std::stri
     return setting_is_set(get_config_value(use_continue_purpose_rules, &attributes));
 }
 
-const nlohmann::json* get_use_exit_purpose(const std::optional<std::string>& order,
+const nlohmann::json* get_use_exit_purpose(std::optional<std::string_view> order,
                                            std::string_view trigger,
                                            const std::optional<bool>& leaving_highway,
                                            const std::optional<DirectionElement>& exit_name,
@@ -431,7 +483,7 @@ const nlohmann::json* get_use_exit_purpose(const std::optional<std::string>& ord
     return get_config_value(use_exit_purpose_rules, &attributes);
 }
 
-std::optional<std::string> get_highway_turn_purpose(bool use_exit_purpose,
+std::optional<Word> get_highway_turn_purpose(bool use_exit_purpose,
                                                     bool use_continue_purpose) {
     if (use_continue_purpose && use_exit_purpose) {
         return "tocontinue-toexit";

@@ -24,9 +24,9 @@ namespace routespeak {
 // The follow form for a distant maneuver, or nullopt when the maneuver is to be
 // announced by its class.
 std::optional<ContentTable> get_suppressed_instruction(
-    const std::optional<std::string>& road_class, std::optional<double> distance_in_meters,
-    const std::optional<std::string>& distance_unit,
-    const std::optional<std::string>& formatted_distance_in_units,
+    std::optional<std::string_view> road_class, std::optional<double> distance_in_meters,
+    std::optional<std::string_view> distance_unit,
+    std::optional<std::string_view> formatted_distance_in_units,
     const ConfigNode* suppressing_threshold);
 
 // A new content with the fields that every class selection starts from: class,
@@ -40,29 +40,29 @@ bool _is_immediate_maneuver(const MessageTable& message, const ConfigNode* close
 
 // The summary of the content's fields ("direction", "exit", "goal",
 // "highway", "landmark", "side" in that order, joined by "-"), or nullopt.
-std::optional<std::string> get_additional_info(const ContentTable& additional_content);
+std::optional<Word> get_additional_info(const ContentTable& additional_content);
 
 // The action "turnkeep" with its move, lane and clause ids, or nullopt when
 // the turn gives no move.
 std::optional<ActionContent> get_action_for_turn(
-    std::string_view trigger, const std::optional<std::string>& turn,
+    std::string_view trigger, std::optional<std::string_view> turn,
     const std::optional<double>& breaks_before_turn,
-    const std::optional<std::string>& instruction_order,
+    std::optional<std::string_view> instruction_order,
     const std::optional<std::vector<double>>& lane_information_table,
-    const std::optional<std::string>& purpose, const std::optional<std::string>& road_class,
+    std::optional<std::string_view> purpose, std::optional<std::string_view> road_class,
     std::optional<double> distance_in_meters, const ConfigNode* use_lane_information,
     const ConfigNode* lane_information_limit, const ConfigNode* lane_count_limit);
 
-std::optional<std::string> _get_move_phrase_id(const std::optional<std::string>& turn,
+std::optional<Word> _get_move_phrase_id(std::optional<std::string_view> turn,
                                                const std::optional<double>& breaks_before_turn,
-                                               const std::optional<std::string>& instruction_order);
+                                               std::optional<std::string_view> instruction_order);
 
 struct TurnActionAndBearing {
-    std::string action;   // "turn", "keep" or "continue"
-    std::string bearing;  // "left", "right", "middle" or "straight"
+    Word action;   // "turn", "keep" or "continue"
+    Word bearing;  // "left", "right", "middle" or "straight"
 };
 std::optional<TurnActionAndBearing> _get_turn_action_and_bearing(
-    const std::optional<std::string>& turn);
+    std::optional<std::string_view> turn);
 
 ContentTable select_arrival(const MessageTable& message, const SelectionRules& rules);
 ContentTable select_uturn(const MessageTable& message, const SelectionRules& rules);
@@ -80,33 +80,33 @@ namespace instruction {
 
 // The arrival rule's record, or nullptr.
 const nlohmann::json* get_arrival_information(std::string_view trigger,
-                                              const std::optional<std::string>& order,
+                                              std::optional<std::string_view> order,
                                               std::string_view side_of_road,
                                               const ConfigNode* arrival_information_rules);
 // "nav.variable.GOAL.destination" or "nav.variable.GOAL.waypoint".
-std::optional<std::string> get_goal(const MessageTable& message);
+std::optional<Word> get_goal(const MessageTable& message);
 // "nav.variable.SIDE." followed by the side.
-std::optional<std::string> get_side_of_road(const MessageTable& message);
+std::optional<Word> get_side_of_road(const MessageTable& message);
 // "nav.variable.TAKENTHEXIT." followed by the exit number.
 std::optional<std::string> get_roundabout_exit_number(
     const std::optional<double>& roundabout_exit_number);
 bool get_use_exit_roundabout(std::string_view trigger, const ConfigNode* use_exit_roundabout_rules);
 // The highway entry rule's record, or nullptr.
-const nlohmann::json* get_enter_highway_turn_information(const std::optional<std::string>& turn,
+const nlohmann::json* get_enter_highway_turn_information(std::optional<std::string_view> turn,
                                                          std::string_view trigger,
-                                                         const std::optional<std::string>& order,
+                                                         std::optional<std::string_view> order,
                                                          const ConfigNode* turn_rules);
-bool get_use_continue_purpose(const std::optional<std::string>& order, std::string_view trigger,
+bool get_use_continue_purpose(std::optional<std::string_view> order, std::string_view trigger,
                               bool road_change, const ConfigNode* use_continue_purpose_rules,
                               bool use_direction_information);
 // The exit purpose setting, or nullptr when the rule is absent or gives none.
-const nlohmann::json* get_use_exit_purpose(const std::optional<std::string>& order,
+const nlohmann::json* get_use_exit_purpose(std::optional<std::string_view> order,
                                            std::string_view trigger,
                                            const std::optional<bool>& leaving_highway,
                                            const std::optional<DirectionElement>& exit_name,
                                            const ConfigNode* use_exit_purpose_rules);
 // "toexit", "tocontinue", "tocontinue-toexit", or nullopt.
-std::optional<std::string> get_highway_turn_purpose(bool use_exit_purpose,
+std::optional<Word> get_highway_turn_purpose(bool use_exit_purpose,
                                                     bool use_continue_purpose);
 // False only when both routes are present with the same name.
 bool get_road_change(const std::optional<DirectionElement>& current_route,

@@ -75,7 +75,7 @@ bool _is_lane_information_switched_on(const ConfigNode* use_lane_information) {
 }
 
 bool _is_distance_within_lane_information_limit(std::string_view trigger,
-                                                const std::optional<std::string>& road_class,
+                                                std::optional<std::string_view> road_class,
                                                 std::optional<double> distance_in_meters,
                                                 const ConfigNode* lane_information_limit) {
     AttributeTable attributes;
@@ -86,7 +86,7 @@ bool _is_distance_within_lane_information_limit(std::string_view trigger,
 
 bool _is_lane_information_relevant_for_turn(
     const std::optional<LaneRecommendation>& lane_recommendation,
-    const std::optional<std::string>& turn_action, const std::optional<std::string>& turn_bearing) {
+    std::optional<std::string_view> turn_action, std::optional<std::string_view> turn_bearing) {
     if (!lane_recommendation || !turn_action || !turn_bearing) {
         return false;
     }
@@ -104,9 +104,9 @@ bool _is_lane_information_relevant_for_turn(
 }
 
 bool use(std::string_view trigger, const std::optional<LaneRecommendation>& lane_recommendation,
-         const std::optional<std::string>& turn_action,
-         const std::optional<std::string>& turn_bearing,
-         const std::optional<std::string>& road_class, std::optional<double> distance_in_meters,
+         std::optional<std::string_view> turn_action,
+         std::optional<std::string_view> turn_bearing,
+         std::optional<std::string_view> road_class, std::optional<double> distance_in_meters,
          const ConfigNode* use_lane_information, const ConfigNode* lane_information_limit) {
     // All three must hold; the test that walks no rule goes first.
     return _is_lane_information_relevant_for_turn(lane_recommendation, turn_action, turn_bearing) &&
@@ -115,12 +115,12 @@ bool use(std::string_view trigger, const std::optional<LaneRecommendation>& lane
                                                       lane_information_limit);
 }
 
-std::string _get_lane_side(const LaneRecommendation& lanes, const std::string& turn_bearing) {
+std::string _get_lane_side(const LaneRecommendation& lanes, std::string_view turn_bearing) {
     if (lanes.count == lanes.total && ((turn_bearing == "left" && !lanes.decreasing) ||
                                        (turn_bearing == "right" && !lanes.increasing))) {
         return "any";
     }
-    return turn_bearing;
+    return std::string(turn_bearing);
 }
 
 bool _is_within_lane_count_limit(int lane_count, const ConfigNode* lane_count_limit) {
@@ -131,7 +131,7 @@ bool _is_within_lane_count_limit(int lane_count, const ConfigNode* lane_count_li
 
 std::optional<std::string> get_lane_phrase_id(
     const std::optional<LaneRecommendation>& lane_recommendation,
-    const std::optional<std::string>& turn_bearing, const ConfigNode* lane_count_limit) {
+    std::optional<std::string_view> turn_bearing, const ConfigNode* lane_count_limit) {
     if (!lane_recommendation || !turn_bearing) {
         return std::nullopt;
     }

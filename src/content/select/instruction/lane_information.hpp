@@ -15,7 +15,7 @@ namespace routespeak {
 // What a turn contributes to a content: the action "turnkeep" and its phrase
 // ids.
 struct ActionContent {
-    std::string action;
+    Word action;
     TurnInformation turn_information;
 };
 
@@ -39,16 +39,16 @@ std::optional<LaneRecommendation> get_recommended_lanes(
 // True when lane advice applies: switched on, within the distance limit, and
 // relevant to a left or right turn (the group reaches that edge of the road).
 bool use(std::string_view trigger, const std::optional<LaneRecommendation>& lane_recommendation,
-         const std::optional<std::string>& turn_action,
-         const std::optional<std::string>& turn_bearing,
-         const std::optional<std::string>& road_class, std::optional<double> distance_in_meters,
+         std::optional<std::string_view> turn_action,
+         std::optional<std::string_view> turn_bearing,
+         std::optional<std::string_view> road_class, std::optional<double> distance_in_meters,
          const ConfigNode* use_lane_information, const ConfigNode* lane_information_limit);
 
 // "nav.variable.LANE.any" or "nav.variable.LANE.<side>.<count>"; nullopt
 // without a recommendation or when the count exceeds the count limit.
 std::optional<std::string> get_lane_phrase_id(
     const std::optional<LaneRecommendation>& lane_recommendation,
-    const std::optional<std::string>& turn_bearing, const ConfigNode* lane_count_limit);
+    std::optional<std::string_view> turn_bearing, const ConfigNode* lane_count_limit);
 
 // True when the turn's content holds a lane phrase.
 bool is_available(const std::optional<ActionContent>& action_content);
@@ -57,15 +57,15 @@ int _get_leftmost_recommended_lane(const std::vector<double>& lanes);
 // Counts the group starting at `start` (1-based) and notes rises and falls.
 LaneRecommendation _get_recommended_sequence(const std::vector<double>& lanes, int start);
 std::string _get_lane_side(const LaneRecommendation& lane_recommendation,
-                           const std::string& turn_bearing);
+                           std::string_view turn_bearing);
 bool _is_lane_information_switched_on(const ConfigNode* use_lane_information);
 bool _is_distance_within_lane_information_limit(std::string_view trigger,
-                                                const std::optional<std::string>& road_class,
+                                                std::optional<std::string_view> road_class,
                                                 std::optional<double> distance_in_meters,
                                                 const ConfigNode* lane_information_limit);
 bool _is_lane_information_relevant_for_turn(
     const std::optional<LaneRecommendation>& lane_recommendation,
-    const std::optional<std::string>& turn_action, const std::optional<std::string>& turn_bearing);
+    std::optional<std::string_view> turn_action, std::optional<std::string_view> turn_bearing);
 bool _is_within_lane_count_limit(int lane_count, const ConfigNode* lane_count_limit);
 
 }  // namespace routespeak

@@ -1,5 +1,8 @@
 #include "content/select/instruction/natural_guidance.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "content/select/common.hpp"
 
 namespace routespeak {
@@ -11,7 +14,7 @@ std::optional<double> number_rule(const ConfigNode* rule) {
     return setting_number(get_config_value(rule, &none));
 }
 
-bool counted_kind(const std::string& type) {
+bool counted_kind(std::string_view type) {
     return type == "traffic_light" || type == "stop_sign";
 }
 
@@ -39,9 +42,15 @@ std::vector<NaturalGuidanceElement> _filter_element_array(
     const ConfigNode* natural_guidance_importance_threshold,
     const ConfigNode* natural_guidance_count_limit) {
     std::vector<NaturalGuidanceElement> kept;
+    static constexpr std::array<Word, 3> kKinds = {"stop_sign", "t_junction", "traffic_light"};
     for (const auto& [kind, record] : natural_guidance_table) {
+        // The engine's own word for the kind: the element outlives the table.
+        const auto known = std::find(kKinds.begin(), kKinds.end(), kind);
+        if (known == kKinds.end()) {
+            continue;
+        }
         NaturalGuidanceElement element;
-        element.type = kind;
+        element.type = *known;
         element.count = record.count;
         element.importance = record.importance;
         element.dist_to_first_element = record.dist_to_first_element;
@@ -102,8 +111,8 @@ NaturalGuidanceElement _adjust_element_count(
 }
 
 std::optional<NaturalGuidanceElement> get_element(
-    const std::optional<std::string>& order, std::string_view trigger,
-    const std::optional<std::string>& instruction_class, std::optional<double> distance_in_meters,
+    std::optional<std::string_view> order, std::string_view trigger,
+    std::optional<std::string_view> instruction_class, std::optional<double> distance_in_meters,
     std::optional<double> speed, const std::optional<NaturalGuidanceTable>& natural_guidance_table,
     const ConfigNode* use_natural_guidance, const ConfigNode* use_natural_guidance_with_trigger,
     const ConfigNode* natural_guidance_importance_threshold,
@@ -187,7 +196,7 @@ bool excluded_by_direction(const std::optional<DirectionInformation>& direction_
 bool excluded_by_lane_information(
     const std::optional<ActionContent>& action_content,
     const std::optional<NaturalGuidanceElement>& natural_guidance_element,
-    const std::optional<std::string>& instruction_order,
+    std::optional<std::string_view> instruction_order,
     const ConfigNode* use_natural_guidance_with_lane_information_rules) {
     if (!is_available(action_content) || !natural_guidance_element) {
         return false;
@@ -199,7 +208,7 @@ bool excluded_by_lane_information(
 }
 
 std::optional<NaturalGuidanceElement> get_element(const MessageTable& message,
-                                                  const std::optional<std::string>& order,
+                                                  std::optional<std::string_view> order,
                                                   const SelectionRules& rules) {
     return get_element(order, message.trigger, message.instruction_class,
                        message.distance.value_in_meters, message.speed, message.natural_guidance,

@@ -18,8 +18,8 @@ namespace routespeak {
 // The landmark for the maneuver, or nullopt. The two first-element
 // thresholds may be absent; the other rules must all be present.
 std::optional<NaturalGuidanceElement> get_element(
-    const std::optional<std::string>& order, std::string_view trigger,
-    const std::optional<std::string>& instruction_class, std::optional<double> distance_in_meters,
+    std::optional<std::string_view> order, std::string_view trigger,
+    std::optional<std::string_view> instruction_class, std::optional<double> distance_in_meters,
     std::optional<double> speed, const std::optional<NaturalGuidanceTable>& natural_guidance_table,
     const ConfigNode* use_natural_guidance, const ConfigNode* use_natural_guidance_with_trigger,
     const ConfigNode* natural_guidance_importance_threshold,
@@ -32,7 +32,7 @@ std::optional<NaturalGuidanceElement> get_element(
 // The landmark for the message under the selection rules of the call, for
 // the given instruction order.
 std::optional<NaturalGuidanceElement> get_element(const MessageTable& message,
-                                                  const std::optional<std::string>& order,
+                                                  std::optional<std::string_view> order,
                                                   const SelectionRules& rules);
 
 // True when the landmark takes the place of the distance.
@@ -48,7 +48,7 @@ bool excluded_by_direction(const std::optional<DirectionInformation>& direction_
 bool excluded_by_lane_information(
     const std::optional<ActionContent>& action_content,
     const std::optional<NaturalGuidanceElement>& natural_guidance_element,
-    const std::optional<std::string>& instruction_order,
+    std::optional<std::string_view> instruction_order,
     const ConfigNode* use_natural_guidance_with_lane_information_rules);
 
 // The element with count 0 when its first landmark is close (by distance or,
