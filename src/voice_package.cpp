@@ -273,16 +273,14 @@ void VoicePackage::Impl::get_text_output() {
     if (!message) {
         return;
     }
-    std::optional<MessageTable> next_message;
-    if (input.maneuver_count && *input.maneuver_count == 1) {
-        message->order = "single";
-    } else {
-        message->order = "first";
+    const bool single = input.maneuver_count && *input.maneuver_count == 1;
+    message->order = single ? Word("single") : Word("first");
+    if (!single) {
         input.maneuver = ManeuverSlot::maneuver_2;
-        next_message = extract(input);
-        if (next_message) {
-            next_message->order = "second";
-        }
+    }
+    std::optional<MessageTable> next_message = single ? std::nullopt : extract(input);
+    if (next_message) {
+        next_message->order = "second";
     }
 
     static const TextMap kNoSettings;

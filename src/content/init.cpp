@@ -10,40 +10,49 @@
 
 namespace routespeak {
 
-std::optional<MessageTable> extract(const InputTable& input) {
+namespace {
+
+using Extractor = MessageTable (*)(const InputTable&);
+
+// The extractor of the input's trigger and maneuver, or nullptr.
+Extractor extractor_for(const InputTable& input) {
     const auto trigger_class = get_trigger_class(input);
     if (!trigger_class) {
-        return std::nullopt;
+        return nullptr;
     }
-    if (*trigger_class == "simple_warning") {
-        return extract_simple_warning(input);
-    }
-    if (*trigger_class == "safety_camera_warning") {
-        return extract_safety_camera_warning(input);
-    }
-    if (*trigger_class == "traffic_ahead_warning") {
-        return extract_traffic_ahead_warning(input);
-    }
+    if (*trigger_class == "simple_warning") return extract_simple_warning;
+    if (*trigger_class == "safety_camera_warning") return extract_safety_camera_warning;
+    if (*trigger_class == "traffic_ahead_warning") return extract_traffic_ahead_warning;
     const Maneuver* maneuver = input.current_maneuver();
     if (maneuver == nullptr) {
-        return std::nullopt;
+        return nullptr;
     }
     const auto instruction_class =
         get_instruction_class(maneuver->id, maneuver->street_road_class,
                               maneuver->next_street_road_class);
     if (!instruction_class) {
-        return std::nullopt;
+        return nullptr;
     }
     const Word c = *instruction_class;
-    if (c == "arrival") return extract_arrival(input);
-    if (c == "uturn") return extract_uturn(input);
-    if (c == "ferry") return extract_ferry(input);
-    if (c == "exit_roundabout") return extract_exit_roundabout(input);
-    if (c == "roundabout") return extract_roundabout(input);
-    if (c == "enter_highway") return extract_enter_highway(input);
-    if (c == "junction") return extract_junction(input);
-    if (c == "highway_turn") return extract_highway_turn(input);
-    return std::nullopt;
+    if (c == "arrival") return extract_arrival;
+    if (c == "uturn") return extract_uturn;
+    if (c == "ferry") return extract_ferry;
+    if (c == "exit_roundabout") return extract_exit_roundabout;
+    if (c == "roundabout") return extract_roundabout;
+    if (c == "enter_highway") return extract_enter_highway;
+    if (c == "junction") return extract_junction;
+    if (c == "highway_turn") return extract_highway_turn;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<MessageTable> extract(const InputTable& input) {
+    std::optional<MessageTable> message;
+    if (const Extractor extractor = extractor_for(input)) {
+        message.emplace(BuiltBy{[&] { return extractor(input); }});
+    }
+    return message;
 }
 
 ContentTable _select_instruction(const MessageTable& message, const SelectionRules& rules) {
@@ -69,23 +78,30 @@ std::optional<PromptTable> select(const MessageTable& message, const MessageTabl
     if (is_ignored_warning(rules, message)) {
         return std::nullopt;
     }
+    // The tables are built where they are returned: they are large to move.
+    std::optional<PromptTable> table;
     const Word trigger_class = message.trigger_class;
     if (trigger_class == "simple_warning") {
-        return get_prompt_table(select_simple_warning(message.trigger), std::nullopt);
+        table.emplace(BuiltBy{[&] {
+            return get_prompt_table(select_simple_warning(message.trigger), std::nullopt);
+        }});
+    } else if (trigger_class == "safety_camera_warning") {
+        table.emplace(BuiltBy{[&] {
+            return get_prompt_table(select_safety_camera_warning(message), std::nullopt);
+        }});
+    } else if (trigger_class == "traffic_ahead_warning") {
+        table.emplace(BuiltBy{[&] {
+            return get_prompt_table(select_traffic_ahead_warning(message), std::nullopt);
+        }});
+    } else {
+        table.emplace(BuiltBy{[&] {
+            return PromptTable{_select_instruction(message, rules), std::nullopt, std::nullopt};
+        }});
+        if (next_message != nullptr && next_message->trigger_class == "instruction") {
+            table->next.emplace(BuiltBy{[&] { return _select_instruction(*next_message, rules); }});
+        }
+        set_prompt_id(*table);
     }
-    if (trigger_class == "safety_camera_warning") {
-        return get_prompt_table(select_safety_camera_warning(message), std::nullopt);
-    }
-    if (trigger_class == "traffic_ahead_warning") {
-        return get_prompt_table(select_traffic_ahead_warning(message), std::nullopt);
-    }
-    // Built where it is returned: a content table is large to move.
-    std::optional<PromptTable> table(std::in_place);
-    table->current = _select_instruction(message, rules);
-    if (next_message != nullptr && next_message->trigger_class == "instruction") {
-        table->next.emplace(_select_instruction(*next_message, rules));
-    }
-    set_prompt_id(*table);
     return table;
 }
 

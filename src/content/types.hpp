@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "routespeak/input.hpp"
@@ -30,6 +31,17 @@ public:
 private:
     constexpr Word(std::string_view text, int) noexcept : std::string_view(text) {}
 };
+
+// Builds a record where it is kept: `slot.emplace(BuiltBy{maker})` runs the
+// maker straight into the optional's storage, so a large record is not made
+// first and moved in afterwards.
+template <typename Maker>
+struct BuiltBy {
+    Maker make;
+    operator std::invoke_result_t<Maker&>() { return make(); }
+};
+template <typename Maker>
+BuiltBy(Maker) -> BuiltBy<Maker>;
 
 // A street, route, signpost or exit name as spoken.
 struct DirectionElement {
