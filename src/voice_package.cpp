@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/init.hpp"
+#include "content/extract/common.hpp"
 #include "content/init.hpp"
 #include "content/reachable.hpp"
 #include "content/types_json.hpp"
@@ -171,21 +172,15 @@ struct VoicePackage::Impl final : LanguageSource {
     // calls in one language find their tables without a lookup.
     Language* current = nullptr;
     std::string current_code;
+    // The entry of `formats` last used, found again without a lookup.
+    const TextTable* current_format = nullptr;
+    std::string current_format_name;
     std::string audio_path;  // the host's audio folder with its separator
 
     std::optional<PromptTable> last_prompt;
     bool wrote = false;
 
-    void take_language_code() {
-        static const std::string kLanguageCode = "language_code";
-        language_code.clear();
-        if (input.main_attribute_array) {
-            if (auto it = input.main_attribute_array->find(kLanguageCode);
-                it != input.main_attribute_array->end()) {
-                language_code = it->second;
-            }
-        }
-    }
+    void take_language_code() { language_code.assign(get_language_code(input)); }
 
     explicit Impl(std::filesystem::path root) : folder(root), loader(std::move(root)) {}
 
@@ -241,6 +236,9 @@ struct VoicePackage::Impl final : LanguageSource {
     }
 
     const TextTable& format_table(std::string_view format) {
+        if (current_format != nullptr && format == current_format_name) {
+            return *current_format;
+        }
         auto it = formats.find(format);
         if (it == formats.end()) {
             if (!is_output_format(format)) {
@@ -253,6 +251,8 @@ struct VoicePackage::Impl final : LanguageSource {
                      .emplace(std::string(format), text_table(loader, segments))
                      .first;
         }
+        current_format_name = it->first;
+        current_format = &it->second;
         return it->second;
     }
 
@@ -278,7 +278,10 @@ void VoicePackage::Impl::get_text_output() {
     if (!single) {
         input.maneuver = ManeuverSlot::maneuver_2;
     }
-    std::optional<MessageTable> next_message = single ? std::nullopt : extract(input);
+    // Only an instruction is spoken with the maneuver after it: a notice
+    // never reads a second message.
+    std::optional<MessageTable> next_message =
+        single || message->trigger_class != "instruction" ? std::nullopt : extract(input);
     if (next_message) {
         next_message->order = "second";
     }

@@ -50,16 +50,19 @@ std::optional<Word> get_trigger_class(const InputTable& input) {
 
 std::string get_trigger(std::string_view trigger) { return text::to_lower_ascii(trigger); }
 
-std::string get_vp_supported_lang_code(const InputTable& input) {
+std::string_view get_language_code(const InputTable& input) {
     static const std::string kLanguageCode = "language_code";
-    std::string_view code;
     if (input.main_attribute_array) {
         auto it = input.main_attribute_array->find(kLanguageCode);
         if (it != input.main_attribute_array->end()) {
-            code = it->second;
+            return it->second;
         }
     }
-    return text::to_lower_ascii(code.substr(0, 2));
+    return {};
+}
+
+std::string get_vp_supported_lang_code(const InputTable& input) {
+    return text::to_lower_ascii(get_language_code(input).substr(0, 2));
 }
 
 std::string get_vp_marc_lang_code(const InputTable& input) {

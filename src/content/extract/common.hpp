@@ -14,6 +14,9 @@ namespace routespeak {
 // "traffic_ahead_warning", or nullopt for an unknown or absent trigger.
 std::optional<Word> get_trigger_class(const InputTable& input);
 std::string get_trigger(std::string_view trigger);
+// The package's language code ("en-GB") as the manifest or the host set it;
+// empty when there is none.
+std::string_view get_language_code(const InputTable& input);
 std::string get_vp_supported_lang_code(const InputTable& input);
 std::string get_vp_marc_lang_code(const InputTable& input);
 
