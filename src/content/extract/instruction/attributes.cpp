@@ -48,6 +48,42 @@ std::optional<double> positive(const std::optional<double>& value) {
     return std::nullopt;
 }
 
+enum class TurnSide { none, left, right };
+
+// The twelve host turns: the engine's word, and the side of a left or right
+// turn (whose side roads are counted).
+struct TurnRow {
+    std::string_view host;
+    Word turn;
+    TurnSide side;
+};
+
+const TurnRow* turn_row(std::optional<std::string_view> turn) {
+    static constexpr std::array<TurnRow, 12> kTurns = {{
+        {"KEEP_RIGHT", "keep_right", TurnSide::right},
+        {"LIGHT_RIGHT", "light_right", TurnSide::right},
+        {"QUITE_RIGHT", "quite_right", TurnSide::right},
+        {"HEAVY_RIGHT", "heavy_right", TurnSide::right},
+        {"KEEP_LEFT", "keep_left", TurnSide::left},
+        {"LIGHT_LEFT", "light_left", TurnSide::left},
+        {"QUITE_LEFT", "quite_left", TurnSide::left},
+        {"HEAVY_LEFT", "heavy_left", TurnSide::left},
+        {"KEEP_MIDDLE", "keep_middle", TurnSide::none},
+        {"RETURN", "return", TurnSide::none},
+        {"NO_TURN", "no_turn", TurnSide::none},
+        {"UNDEFINED", "undefined", TurnSide::none},
+    }};
+    if (!turn) {
+        return nullptr;
+    }
+    for (const TurnRow& row : kTurns) {
+        if (*turn == row.host) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<Word> get_instruction_class(
@@ -168,21 +204,8 @@ std::optional<double> get_roundabout_exit_number(const std::optional<double>& ex
 }
 
 std::optional<Word> get_turn(std::optional<std::string_view> turn) {
-    static constexpr std::array<std::pair<std::string_view, Word>, 12> kTurns = {{
-        {"KEEP_RIGHT", "keep_right"},
-        {"LIGHT_RIGHT", "light_right"},
-        {"QUITE_RIGHT", "quite_right"},
-        {"HEAVY_RIGHT", "heavy_right"},
-        {"KEEP_LEFT", "keep_left"},
-        {"LIGHT_LEFT", "light_left"},
-        {"QUITE_LEFT", "quite_left"},
-        {"HEAVY_LEFT", "heavy_left"},
-        {"KEEP_MIDDLE", "keep_middle"},
-        {"RETURN", "return"},
-        {"NO_TURN", "no_turn"},
-        {"UNDEFINED", "undefined"},
-    }};
-    return word_for(turn, kTurns);
+    const TurnRow* row = turn_row(turn);
+    return row ? std::optional<Word>(row->turn) : std::nullopt;
 }
 
 std::optional<Word> get_highway_category(std::optional<std::string_view> id) {
@@ -198,13 +221,11 @@ std::optional<Word> get_highway_category(std::optional<std::string_view> id) {
 std::optional<double> get_breaks_before_turn(std::optional<std::string_view> turn,
                                              const std::optional<double>& exits_left,
                                              const std::optional<double>& exits_right) {
-    if (is_one_of(turn, {"KEEP_RIGHT", "LIGHT_RIGHT", "QUITE_RIGHT", "HEAVY_RIGHT"})) {
-        return positive(exits_right);
+    const TurnRow* row = turn_row(turn);
+    if (row == nullptr || row->side == TurnSide::none) {
+        return std::nullopt;
     }
-    if (is_one_of(turn, {"KEEP_LEFT", "LIGHT_LEFT", "QUITE_LEFT", "HEAVY_LEFT"})) {
-        return positive(exits_left);
-    }
-    return std::nullopt;
+    return positive(row->side == TurnSide::right ? exits_right : exits_left);
 }
 
 std::optional<bool> get_leaving_highway(std::optional<std::string_view> id) {
