@@ -4,6 +4,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <string>
@@ -63,6 +65,41 @@ void get_text_output(benchmark::State& state, const std::string& code, const std
     state.SetItemsProcessed(state.iterations());
 }
 
+// The cost of one call for each event of the corpus on its own: every
+// event's package is called many times in a row and timed as a block, and the
+// median, mean and largest of the per-event figures are reported (in ns per
+// call). The time column is that of the whole pass over the corpus.
+void per_event(benchmark::State& state, const std::string& code, const std::string& format) {
+    constexpr int kCalls = 2000;
+    static std::map<std::string, std::vector<routespeak::VoicePackage>> cache;
+    auto [it, fresh] = cache.try_emplace(code + "/" + format);
+    if (fresh) it->second = prepared(code, format);
+    auto& packages = it->second;
+    std::vector<double> ns(packages.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < packages.size(); ++i) {
+            auto& package = packages[i];
+            const auto start = std::chrono::steady_clock::now();
+            for (int k = 0; k < kCalls; ++k) {
+                package.get_text_output();
+                benchmark::DoNotOptimize(package.result_list());
+            }
+            const std::chrono::duration<double, std::nano> took =
+                std::chrono::steady_clock::now() - start;
+            ns[i] = took.count() / kCalls;
+        }
+    }
+    std::vector<double> sorted = ns;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t n = sorted.size();
+    const double median = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    double sum = 0;
+    for (double value : ns) sum += value;
+    state.counters["median_ns"] = median;
+    state.counters["mean_ns"] = sum / static_cast<double>(n);
+    state.counters["max_ns"] = sorted.back();
+}
+
 void load_package(benchmark::State& state, const std::string& code) {
     for (auto _ : state) {
         auto package = routespeak::VoicePackage::load(kPackages + "/voice_package_" + code);
@@ -90,6 +127,11 @@ BENCHMARK_CAPTURE(get_text_output, en_GB_raw, "en-GB", "raw");
 BENCHMARK_CAPTURE(get_text_output, en_GB_tts01, "en-GB", "tts01");
 BENCHMARK_CAPTURE(get_text_output, en_US_ssml, "en-US", "ssml");
 BENCHMARK_CAPTURE(get_text_output, de_DE_ssml, "de-DE", "ssml");
+BENCHMARK_CAPTURE(per_event, en_GB_ssml, "en-GB", "ssml")->Iterations(1);
+BENCHMARK_CAPTURE(per_event, en_GB_raw, "en-GB", "raw")->Iterations(1);
+BENCHMARK_CAPTURE(per_event, en_GB_tts01, "en-GB", "tts01")->Iterations(1);
+BENCHMARK_CAPTURE(per_event, en_US_ssml, "en-US", "ssml")->Iterations(1);
+BENCHMARK_CAPTURE(per_event, de_DE_ssml, "de-DE", "ssml")->Iterations(1);
 BENCHMARK_CAPTURE(load_package, en_GB, "en-GB")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(package_memory, en_GB, "en-GB")->Iterations(1);
 
