@@ -241,6 +241,13 @@ struct Pattern::Program {
     // look[i]: where the items from i on can match; look[0] covers a whole match.
     std::vector<Lookahead> look;
     int first_byte = -1;  // every match starts with this byte (memchr)
+    // Every match starts with these bytes (at least two, or none): the scan
+    // jumps to their next occurrence.
+    std::string prefix;
+    // Bytes that every match holds in a row (the longest run of plain bytes
+    // of the pattern, at least two, or none): the pattern has no
+    // alternatives, so a subject without them has no match.
+    std::string required;
     std::size_t min_length = 0;  // no match is shorter
     // With "$" at the end no match is longer (the most bytes the items can
     // consume); otherwise the largest size.
@@ -275,11 +282,19 @@ public:
         level_ = 0;
         steps_ = kMaxMatchSteps;
         if (prog_.plain) return search_literal(from, start, stop);
+        if (!prog_.required.empty() && !holds_required(from)) return false;
         if (prog_.anchored) {
             return may_continue(from, 0) && second_byte_fits(from) && try_at(from, start, stop);
         }
         for (const Byte* s = from;; ++s) {
-            if (prog_.first_byte >= 0) {
+            if (!prog_.prefix.empty()) {
+                if (s >= src_end_) return false;
+                const std::string_view rest(reinterpret_cast<const char*>(s),
+                                            static_cast<std::size_t>(src_end_ - s));
+                const std::size_t at = rest.find(prog_.prefix);
+                if (at == std::string_view::npos) return false;
+                s += at;
+            } else if (prog_.first_byte >= 0) {
                 if (s >= src_end_) return false;
                 s = static_cast<const Byte*>(
                     std::memchr(s, prog_.first_byte, static_cast<std::size_t>(src_end_ - s)));
@@ -293,6 +308,14 @@ public:
             if (!blocked && second_byte_fits(s) && try_at(s, start, stop)) return true;
             if (s >= src_end_) return false;
         }
+    }
+
+    // Whether the subject from `from` on holds the bytes every match holds.
+    bool holds_required(const Byte* from) const {
+        if (from > src_end_) return false;
+        const std::string_view rest(reinterpret_cast<const char*>(from),
+                                    static_cast<std::size_t>(src_end_ - from));
+        return rest.find(prog_.required) != std::string_view::npos;
     }
 
     // Next match of a left-to-right scan from `from`, skipping an empty match
@@ -754,6 +777,26 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
             if (whole.bytes.has(static_cast<Byte>(c))) prog->first_byte = static_cast<int>(c);
         }
     }
+    for (const Item& item : prog->items) {
+        if (item.kind != ItemKind::kSingle || item.quant != 0 || item.set.count() != 1) break;
+        for (unsigned c = 0; c < 256; ++c) {
+            if (item.set.has(static_cast<Byte>(c))) prog->prefix += static_cast<char>(c);
+        }
+    }
+    if (prog->prefix.size() < 2) prog->prefix.clear();
+    std::string run;
+    for (const Item& item : prog->items) {
+        if (item.kind == ItemKind::kOpen || item.kind == ItemKind::kClose) continue;
+        if (item.kind == ItemKind::kSingle && item.quant == 0 && item.set.count() == 1) {
+            for (unsigned c = 0; c < 256; ++c) {
+                if (item.set.has(static_cast<Byte>(c))) run += static_cast<char>(c);
+            }
+        } else {
+            run.clear();
+        }
+        if (run.size() > prog->required.size()) prog->required = run;
+    }
+    if (prog->required.size() < 2) prog->required.clear();
     program_ = std::move(prog);
 }
 

@@ -93,6 +93,17 @@ TEST_P(FindTest, WholeMatch) {
         << "pattern \"" << c.pattern << "\" on \"" << c.subject << "\"";
 }
 
+// Runs of plain bytes (also across capture brackets) that a match must begin
+// with or hold: candidates that have them but fail are passed over.
+INSTANTIATE_TEST_SUITE_P(
+    PlainRuns, FindTest,
+    ::testing::Values(MatchCase{"ab%d", "ab ab7", "ab7"},
+                      MatchCase{"%d+(st)reet", "1 street 2street", "2street"},
+                      MatchCase{"x%s+folgen%.", "x folgen x  folgen.", "x  folgen."},
+                      MatchCase{"Nach%s+%d", "Nach x", std::nullopt},
+                      MatchCase{"%s+folgen%.", "folgen.", std::nullopt},
+                      MatchCase{"a.b", "acb", "acb"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Sets, FindTest,
     ::testing::Values(
