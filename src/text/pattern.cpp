@@ -109,6 +109,14 @@ struct ByteSet {
         for (const std::uint64_t w : bits) n += std::popcount(w);
         return n;
     }
+    // The byte of a set of one byte; -1 for any other set.
+    int only_byte() const {
+        if (count() != 1) return -1;
+        for (unsigned c = 0; c < 256; ++c) {
+            if (has(static_cast<Byte>(c))) return static_cast<int>(c);
+        }
+        return -1;
+    }
 };
 
 enum class ItemKind : std::uint8_t {
@@ -772,25 +780,24 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
         prog->max_length = max_match_length(prog->items);
     }
     const Lookahead& whole = prog->look[0];
-    if (!whole.any && !whole.at_end && whole.bytes.count() == 1) {
-        for (unsigned c = 0; c < 256; ++c) {
-            if (whole.bytes.has(static_cast<Byte>(c))) prog->first_byte = static_cast<int>(c);
-        }
+    if (!whole.any && !whole.at_end) {
+        prog->first_byte = whole.bytes.only_byte();
     }
+    // A plain byte: an item that matches one given byte exactly once.
+    const auto plain_byte = [](const Item& item) {
+        return item.kind == ItemKind::kSingle && item.quant == 0 ? item.set.only_byte() : -1;
+    };
     for (const Item& item : prog->items) {
-        if (item.kind != ItemKind::kSingle || item.quant != 0 || item.set.count() != 1) break;
-        for (unsigned c = 0; c < 256; ++c) {
-            if (item.set.has(static_cast<Byte>(c))) prog->prefix += static_cast<char>(c);
-        }
+        const int byte = plain_byte(item);
+        if (byte < 0) break;
+        prog->prefix += static_cast<char>(byte);
     }
     if (prog->prefix.size() < 2) prog->prefix.clear();
     std::string run;
     for (const Item& item : prog->items) {
         if (item.kind == ItemKind::kOpen || item.kind == ItemKind::kClose) continue;
-        if (item.kind == ItemKind::kSingle && item.quant == 0 && item.set.count() == 1) {
-            for (unsigned c = 0; c < 256; ++c) {
-                if (item.set.has(static_cast<Byte>(c))) run += static_cast<char>(c);
-            }
+        if (const int byte = plain_byte(item); byte >= 0) {
+            run += static_cast<char>(byte);
         } else {
             run.clear();
         }
