@@ -11,13 +11,17 @@ SelectionRules get_selection_rules(const RulesTable& rules,
         out.rules_[i] = rules.get(static_cast<Rule>(i));
     }
 
-    // One pass over the settings picks the switches this function reads.
+    // The switches this function reads all start with "nguidance": the map
+    // keeps them side by side, so only they are visited.
+    const std::string prefix = "nguidance";
     const std::string* nguidance = nullptr;
     unsigned switched = 0;  // the landmark kinds switched off, as bits
-    for (const auto& [key, value] : voice_settings) {
-        const std::string_view name = key;
-        if (name == "nguidance") {
-            nguidance = &value;
+    for (auto it = voice_settings.lower_bound(prefix);
+         it != voice_settings.end() && it->first.starts_with(prefix); ++it) {
+        const std::string_view name = it->first;
+        const std::string_view value = it->second;
+        if (name.size() == prefix.size()) {
+            nguidance = &it->second;
         } else if (value == "false") {
             if (name == "nguidance_trafficlights") {
                 switched |= 1u;
@@ -30,9 +34,12 @@ SelectionRules get_selection_rules(const RulesTable& rules,
     }
 
     // Natural guidance switched on or off by the user overrides the table.
-    if (nguidance != nullptr && (*nguidance == "true" || *nguidance == "false")) {
-        out.rules_[static_cast<std::size_t>(Rule::use_natural_guidance)] =
-            rules.natural_guidance_switch(*nguidance == "true");
+    if (nguidance != nullptr) {
+        const std::string_view value = *nguidance;
+        if (value == "true" || value == "false") {
+            out.rules_[static_cast<std::size_t>(Rule::use_natural_guidance)] =
+                rules.natural_guidance_switch(value == "true");
+        }
     }
 
     // The landmark kinds the user has not switched off, in the table's order.

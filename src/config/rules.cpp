@@ -1,5 +1,6 @@
 #include "config/rules.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace routespeak {
@@ -34,6 +35,42 @@ constexpr std::array<std::string_view, kRuleCount> kRuleNames = {
     "ignore_warning",
 };
 
+// The names of `Attribute`, in its order.
+constexpr std::array<std::string_view, static_cast<std::size_t>(Attribute::other)>
+    kAttributeNames = {
+        "trigger_class",   "trigger",           "use_speed_camera",
+        "use_speed_warner", "distance_flag",    "road_class",
+        "instruction_class", "instruction_order", "side_of_road",
+        "turn",            "road_change",       "exit_info",
+        "leaving_highway", "direction_info",    "natural_guidance_type",
+};
+
+// The names of `RecordField`, in its order.
+constexpr std::array<std::string_view, kRecordFieldCount> kRecordFieldNames = {
+    "action", "purpose", "side_of_road", "notification"};
+
+// The fields that selection reads of a record setting.
+std::array<SettingField, kRecordFieldCount> read_fields(const nlohmann::json& setting) {
+    std::array<SettingField, kRecordFieldCount> fields{};
+    if (!setting.is_object()) {
+        return fields;
+    }
+    for (std::size_t i = 0; i < kRecordFieldCount; ++i) {
+        const auto it = setting.find(kRecordFieldNames[i]);
+        if (it == setting.end()) {
+            continue;
+        }
+        SettingField& field = fields[i];
+        field.present = true;
+        if (it->is_string()) {
+            field.text = it->get_ref<const std::string&>();
+            field.is_text = true;
+        }
+        field.is_set = !(it->is_boolean() && !it->get<bool>());
+    }
+    return fields;
+}
+
 // Trees deeper than this are rejected; no real rule comes near it.
 constexpr int kMaxDepth = 64;
 
@@ -61,12 +98,13 @@ ConfigNode parse_node(const nlohmann::json& node, const std::string& where, int 
     }
     ConfigNode out;
     out.attribute = attribute->get<std::string>();
+    out.attribute_id = AttributeName(out.attribute).id();
     for (const auto& [value, child] : values->items()) {
-        out.values.emplace(value, parse_node(child, where + "/" + value, depth + 1));
+        out.values.add(value, parse_node(child, where + "/" + value, depth + 1));
     }
-    if (auto star = out.values.find("*"); star != out.values.end()) {
-        out.star = &star->second;
-    }
+    // The branches are in place now: `star` may point at one.
+    out.values.sort();
+    out.star = out.values.find("*");
     return out;
 }
 
@@ -75,56 +113,54 @@ ConfigNode parse_node(const nlohmann::json& node, const std::string& where, int 
 ConfigNode ConfigNode::leaf(nlohmann::json setting) {
     ConfigNode node;
     node.setting = std::move(setting);
+    if (node.setting->is_number()) {
+        node.number = node.setting->get<double>();
+    }
+    // The fields and texts view the setting where it now lives.
+    node.fields = read_fields(*node.setting);
+    if (node.setting->is_array()) {
+        for (const auto& item : *node.setting) {
+            if (item.is_string()) {
+                node.texts.push_back(item.get_ref<const std::string&>());
+            }
+        }
+    }
     return node;
+}
+
+void ConfigBranches::add(std::string value, ConfigNode node) {
+    branches_.push_back(ConfigBranch{std::move(value), std::move(node)});
+}
+
+void ConfigBranches::sort() {
+    std::sort(branches_.begin(), branches_.end(),
+              [](const ConfigBranch& a, const ConfigBranch& b) { return a.value < b.value; });
+}
+
+AttributeName::AttributeName(std::string_view text) noexcept : id_(Attribute::other) {
+    for (std::size_t i = 0; i < kAttributeNames.size(); ++i) {
+        if (kAttributeNames[i] == text) {
+            id_ = static_cast<Attribute>(i);
+            return;
+        }
+    }
+    text_ = text;
 }
 
 ConfigNode ConfigNode::from_json(const nlohmann::json& node, const std::string& where) {
     return parse_node(node, where, 0);
 }
 
-// Setting a name again appends it: `get` looks from the back, so the last
-// value set for a name is the one it gives.
-AttributeTable& AttributeTable::set(std::string_view name, std::string_view value) {
-    if (size_ == kCapacity) {
-        throw std::length_error("too many attributes for one question");
-    }
-    entries_[size_++] = Entry{name, value};
-    return *this;
-}
-
-AttributeTable& AttributeTable::set(std::string_view name, std::string&& value) {
+AttributeTable& AttributeTable::set(AttributeName name, std::string&& value) {
     kept_.push_front(std::move(value));
     return set(name, std::string_view(kept_.front()));
 }
 
-AttributeTable& AttributeTable::set(std::string_view name, const std::optional<std::string>& value) {
-    if (value) {
-        set(name, std::string_view(*value));
-    }
-    return *this;
-}
-
-AttributeTable& AttributeTable::set(std::string_view name, std::optional<std::string>&& value) {
+AttributeTable& AttributeTable::set(AttributeName name, std::optional<std::string>&& value) {
     if (value) {
         set(name, std::move(*value));
     }
     return *this;
-}
-
-AttributeTable& AttributeTable::set(std::string_view name, std::optional<std::string_view> value) {
-    if (value) {
-        set(name, *value);
-    }
-    return *this;
-}
-
-const std::string_view* AttributeTable::get(std::string_view name) const {
-    for (std::size_t i = size_; i-- > 0;) {
-        if (entries_[i].name == name) {
-            return &entries_[i].value;
-        }
-    }
-    return nullptr;
 }
 
 std::string_view rule_name(Rule rule) { return kRuleNames[static_cast<std::size_t>(rule)]; }

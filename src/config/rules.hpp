@@ -7,12 +7,16 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <forward_list>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,10 +24,104 @@
 
 namespace routespeak {
 
+// The attributes that the selection code asks about. A rule may test any
+// name; one that no selection asks is `other` and is told apart by its text.
+enum class Attribute : std::uint8_t {
+    trigger_class,
+    trigger,
+    use_speed_camera,
+    use_speed_warner,
+    distance_flag,
+    road_class,
+    instruction_class,
+    instruction_order,
+    side_of_road,
+    turn,
+    road_change,
+    exit_info,
+    leaving_highway,
+    direction_info,
+    natural_guidance_type,
+    other,
+};
+
+// The name of an attribute: the known ones compare by their enum value, any
+// other by its text.
+class AttributeName {
+public:
+    constexpr AttributeName() noexcept = default;  // the unnamed `other`
+    constexpr AttributeName(Attribute id) noexcept : id_(id) {}
+    // Names read as text: a known name becomes its enum value.
+    AttributeName(std::string_view text) noexcept;
+    AttributeName(const char* text) noexcept : AttributeName(std::string_view(text)) {}
+
+    Attribute id() const { return id_; }
+    bool operator==(const AttributeName& other) const {
+        return id_ == other.id_ && (id_ != Attribute::other || text_ == other.text_);
+    }
+
+private:
+    Attribute id_ = Attribute::other;
+    std::string_view text_;  // set for `other` only
+};
+
+struct ConfigNode;
+struct ConfigBranch;
+
+// The branches of an inner node, in ascending byte order of their values.
+// Rules have a handful of branches per node, so a lookup scans them. The
+// members that need a whole branch are defined after `ConfigBranch`.
+class ConfigBranches {
+public:
+    using const_iterator = std::vector<ConfigBranch>::const_iterator;
+
+    // The node of the branch named `value`, or nullptr.
+    const ConfigNode* find(std::string_view value) const;
+    std::size_t count(std::string_view value) const { return find(value) != nullptr ? 1 : 0; }
+    const_iterator begin() const;
+    const_iterator end() const;
+    std::size_t size() const;
+    bool empty() const;
+
+    // Adds a branch; `sort` puts them in order once all are in.
+    void add(std::string value, ConfigNode node);
+    void sort();
+
+private:
+    std::vector<ConfigBranch> branches_;
+};
+
+// The fields of record settings that selection reads.
+enum class RecordField : std::uint8_t {
+    action,        // text
+    purpose,       // text
+    side_of_road,  // flag
+    notification,  // flag
+};
+inline constexpr std::size_t kRecordFieldCount = 4;
+
+// A field of a leaf whose setting is a record, read once at load. The text
+// views the setting, which stays in place as long as the node lives (a move
+// of the node hands the setting's storage over).
+struct SettingField {
+    bool present = false;
+    bool is_text = false;
+    bool is_set = false;    // not false
+    std::string_view text;  // the value when it is text
+};
+
 struct ConfigNode {
     std::optional<nlohmann::json> setting;  // present: a leaf
+    // A leaf's setting read at load: the number it is, the fields of a
+    // record, and the texts of a list in their order (other items left out).
+    // The texts view the setting, as the fields do.
+    std::optional<double> number;
+    std::array<SettingField, kRecordFieldCount> fields{};
+    std::vector<std::string_view> texts;
+
     std::string attribute;
-    std::map<std::string, ConfigNode, std::less<>> values;
+    Attribute attribute_id = Attribute::other;
+    ConfigBranches values;
     const ConfigNode* star = nullptr;  // the "*" branch inside `values`, if any
 
     // Move-only: `star` points into `values`, which a move hands over whole
@@ -38,42 +136,96 @@ struct ConfigNode {
     // Builds a node from its JSON form; `where` names the node in errors.
     // Throws std::invalid_argument on a malformed node.
     static ConfigNode from_json(const nlohmann::json& node, const std::string& where);
+
+    // The field of a record setting, or nullptr when it has none.
+    const SettingField* field(RecordField name) const {
+        const SettingField& f = fields[static_cast<std::size_t>(name)];
+        return f.present ? &f : nullptr;
+    }
+    // The attribute an inner node tests.
+    AttributeName attribute_name() const {
+        return attribute_id != Attribute::other ? AttributeName(attribute_id)
+                                                : AttributeName(std::string_view(attribute));
+    }
 };
+
+struct ConfigBranch {
+    std::string value;
+    ConfigNode node;
+};
+
+inline const ConfigNode* ConfigBranches::find(std::string_view value) const {
+    for (const ConfigBranch& branch : branches_) {
+        if (branch.value == value) {
+            return &branch.node;
+        }
+    }
+    return nullptr;
+}
+inline ConfigBranches::const_iterator ConfigBranches::begin() const { return branches_.begin(); }
+inline ConfigBranches::const_iterator ConfigBranches::end() const { return branches_.end(); }
+inline std::size_t ConfigBranches::size() const { return branches_.size(); }
+inline bool ConfigBranches::empty() const { return branches_.empty(); }
 
 // The attributes of one question to a rule. Values are texts; absent
 // attributes are simply not set. The table lives on the stack of the
 // consulting code: names and the values of lvalue texts are kept as views,
 // with no copy and no allocation, so pass names that outlive the table (the
-// literals of the consulting code) and values that do (the message's fields).
-// A value handed over as a temporary is moved into the table itself, which is
-// why the table can be neither copied nor moved.
+// enum values or literals of the consulting code) and values that do (the
+// message's fields). A value handed over as a temporary is moved into the
+// table itself, which is why the table can be neither copied nor moved.
 class AttributeTable {
 public:
     static constexpr std::size_t kCapacity = 8;  // more than any question asks
 
-    AttributeTable() = default;
+    AttributeTable() noexcept {}  // the entries' storage is left as it is
     AttributeTable(const AttributeTable&) = delete;
     AttributeTable& operator=(const AttributeTable&) = delete;
 
-    AttributeTable& set(std::string_view name, std::string_view value);
-    AttributeTable& set(std::string_view name, const char* value) {
+    // Setting a name again appends it: `get` looks from the back, so the
+    // last value set for a name is the one it gives.
+    AttributeTable& set(AttributeName name, std::string_view value) {
+        if (size_ == kCapacity) {
+            throw std::length_error("too many attributes for one question");
+        }
+        ::new (static_cast<void*>(storage_ + size_ * sizeof(Entry))) Entry{name, value};
+        ++size_;
+        return *this;
+    }
+    AttributeTable& set(AttributeName name, const char* value) {
         return set(name, std::string_view(value));
     }
-    AttributeTable& set(std::string_view name, const std::string& value) {
+    AttributeTable& set(AttributeName name, const std::string& value) {
         return set(name, std::string_view(value));
     }
-    AttributeTable& set(std::string_view name, std::string&& value);
-    AttributeTable& set(std::string_view name, const std::optional<std::string>& value);
-    AttributeTable& set(std::string_view name, std::optional<std::string>&& value);
-    AttributeTable& set(std::string_view name, std::optional<std::string_view> value);
-    const std::string_view* get(std::string_view name) const;
+    AttributeTable& set(AttributeName name, std::string&& value);
+    AttributeTable& set(AttributeName name, const std::optional<std::string>& value) {
+        return value ? set(name, std::string_view(*value)) : *this;
+    }
+    AttributeTable& set(AttributeName name, std::optional<std::string>&& value);
+    AttributeTable& set(AttributeName name, std::optional<std::string_view> value) {
+        return value ? set(name, *value) : *this;
+    }
+    // The value last set for the name, or nullptr.
+    const std::string_view* get(AttributeName name) const {
+        for (std::size_t i = size_; i-- > 0;) {
+            if (entries()[i].name == name) {
+                return &entries()[i].value;
+            }
+        }
+        return nullptr;
+    }
 
 private:
     struct Entry {
-        std::string_view name;
+        AttributeName name;
         std::string_view value;
     };
-    std::array<Entry, kCapacity> entries_;
+    static_assert(std::is_trivially_destructible_v<Entry>);
+    // Raw storage for the entries: a question sets a few of them, and only
+    // the first `size_` are ever built or read (all trivially destructible).
+    alignas(Entry) std::byte storage_[kCapacity * sizeof(Entry)];
+    const Entry* entries() const { return std::launder(reinterpret_cast<const Entry*>(storage_)); }
     std::size_t size_ = 0;
     // The values handed over as temporaries: rare, so they cost nothing until
     // one comes, and the nodes of the list never move.

@@ -104,19 +104,13 @@ std::string replace(std::string_view input, std::string_view search_str,
     return replace(input, whole_word_pattern(search_str), replace_str);
 }
 
-namespace {
-
-bool is_separator(char c) { return c == ' ' || c == ',' || c == '.' || c == '/'; }
-
-}  // namespace
-
 PhraseSpan phrase_span_at(std::string_view phrase, std::size_t pos) {
     std::size_t word_end = pos;
-    while (word_end < phrase.size() && !is_separator(phrase[word_end])) {
+    while (word_end < phrase.size() && !is_phrase_separator(phrase[word_end])) {
         ++word_end;
     }
     std::size_t sep_end = word_end;
-    while (sep_end < phrase.size() && is_separator(phrase[sep_end])) {
+    while (sep_end < phrase.size() && is_phrase_separator(phrase[sep_end])) {
         ++sep_end;
     }
     return {phrase.substr(pos, word_end - pos), phrase.substr(word_end, sep_end - word_end),

@@ -57,6 +57,8 @@ struct PhraseSpan {
     std::size_t end = 0;  // where the next component starts
 };
 PhraseSpan phrase_span_at(std::string_view phrase, std::size_t pos);
+// The bytes that separate the words of a phrase: blank, comma, full stop, slash.
+inline bool is_phrase_separator(char c) { return c == ' ' || c == ',' || c == '.' || c == '/'; }
 std::string reconstruct_phrase(const std::vector<PhraseComponent>& phrase_components);
 
 // "%" before each of ( ) . % + - * ? [ ^ $, so the text matches literally.

@@ -37,4 +37,8 @@ std::string expand_abbreviation(std::string_view phrase) {
     return expanded;
 }
 
+void append_expansion(std::string& out, std::string_view phrase) {
+    out += expand_abbreviation(phrase);
+}
+
 }  // namespace routespeak::abbreviation_es

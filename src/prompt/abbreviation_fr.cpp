@@ -35,4 +35,8 @@ std::string expand_abbreviation(std::string_view phrase) {
     return abbreviation::expand(rules(), phrase);
 }
 
+void append_expansion(std::string& out, std::string_view phrase) {
+    abbreviation::append_expansion(out, rules(), phrase);
+}
+
 }  // namespace routespeak::abbreviation_fr

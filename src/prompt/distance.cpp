@@ -32,6 +32,10 @@ std::string _get_distance(const PromptTable& prompt_table, const Variables& vari
 std::optional<std::string> _adapt_mile_phrase(std::string_view distance_value,
                                               std::string_view distance_unit,
                                               const Variables& variables) {
+    // Only miles have mile phrases: other units need no reading of the text.
+    if (distance_unit != kMile && distance_unit != kMiles) {
+        return std::nullopt;
+    }
     // A text that is no number has no mile phrase; the hook gets it as it is.
     const std::optional<double> distance = text::parse_number(distance_value);
     if (!distance) {

@@ -1,5 +1,9 @@
 #include "prompt/init.hpp"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "prompt/realization.hpp"
 
 namespace routespeak {
@@ -15,16 +19,26 @@ namespace {
 
 bool is_placeholder_byte(char c) { return (c >= 'A' && c <= 'Z') || c == '_'; }
 
-// The phrase of the phrase id held in a field, or nullopt.
-std::optional<std::string> phrase_of(std::optional<std::string_view> phrase_id,
-                                     const Variables& variables) {
+// Appends the phrase of the phrase id held in a field; false when there is
+// no id or no row for it.
+bool append_phrase(std::string& out, std::optional<std::string_view> phrase_id,
+                   const Variables& variables) {
     if (!phrase_id) {
-        return std::nullopt;
+        return false;
     }
     if (const std::string* phrase = variables.text(*phrase_id)) {
-        return *phrase;
+        out += *phrase;
+        return true;
     }
-    return std::nullopt;
+    return false;
+}
+
+bool append_value(std::string& out, const std::optional<std::string>& value) {
+    if (!value) {
+        return false;
+    }
+    out += *value;
+    return true;
 }
 
 template <typename Field>
@@ -38,34 +52,31 @@ const Field* field_of(const PromptTable& table, SegmentOrder order,
 }
 
 template <typename Id>
-std::optional<std::string> phrase_field(const PromptTable& table, SegmentOrder order,
-                                        std::optional<Id> ContentTable::*member,
-                                        const Variables& variables) {
+bool append_phrase_field(std::string& out, const PromptTable& table, SegmentOrder order,
+                         std::optional<Id> ContentTable::*member, const Variables& variables) {
     const Id* id = field_of(table, order, member);
-    return id ? phrase_of(*id, variables) : std::nullopt;
+    return id && append_phrase(out, *id, variables);
 }
 
 template <typename Id>
-std::optional<std::string> turn_phrase(const PromptTable& table, SegmentOrder order,
-                                       std::optional<Id> TurnInformation::*member,
-                                       const Variables& variables) {
+bool append_turn_phrase(std::string& out, const PromptTable& table, SegmentOrder order,
+                        std::optional<Id> TurnInformation::*member, const Variables& variables) {
     const TurnInformation* turn = field_of(table, order, &ContentTable::turn_information);
-    if (turn == nullptr) {
-        return std::nullopt;
-    }
-    return phrase_of(turn->*member, variables);
+    return turn != nullptr && append_phrase(out, turn->*member, variables);
 }
 
-std::string spoken_name(const PromptTable& table, SegmentOrder order,
+bool append_spoken_name(std::string& out, const PromptTable& table, SegmentOrder order,
                         std::optional<DirectionElement> ContentTable::*member,
                         const Substitutes& substitutes) {
-    return _get_direction(field_of(table, order, member), table.current.vp_marc_lang_code,
-                          table.current.vp_supported_lang_code, substitutes.output_format);
+    append_direction(out, field_of(table, order, member), table.current.vp_marc_lang_code,
+                     table.current.vp_supported_lang_code, substitutes.output_format);
+    return true;
 }
 
-// The value of one placeholder, or nullopt to leave it as written.
-std::optional<std::string> placeholder_value(std::string_view name, const PromptTable& table,
-                                             const Substitutes& s, const Mods* mods) {
+// Appends the value of one placeholder; false (and nothing appended) to leave
+// it as written.
+bool append_placeholder_value(std::string& out, std::string_view name, const PromptTable& table,
+                              const Substitutes& s, const Mods* mods) {
     constexpr auto cur = SegmentOrder::current;
     constexpr auto nxt = SegmentOrder::next;
     const Variables& v = s.variables;
@@ -73,42 +84,78 @@ std::optional<std::string> placeholder_value(std::string_view name, const Prompt
     const auto order = is_next ? nxt : cur;
     const std::string_view base = is_next ? name.substr(5) : name;
 
-    if (base == "TURN_KEEP") return _get_turn_keep_phrase(table, s, order);
-    if (base == "DIRECTION") return _get_direction_phrase(table, s, order);
-    if (base == "GOAL") return phrase_field(table, order, &ContentTable::goal, v);
-    if (base == "HIGHWAY") return phrase_field(table, order, &ContentTable::highway_category, v);
+    if (base == "TURN_KEEP") {
+        append_turn_keep_phrase(out, table, s, order);
+        return true;
+    }
+    if (base == "DIRECTION") {
+        append_direction_phrase(out, table, s, order);
+        return true;
+    }
+    if (base == "GOAL") return append_phrase_field(out, table, order, &ContentTable::goal, v);
+    if (base == "HIGHWAY")
+        return append_phrase_field(out, table, order, &ContentTable::highway_category, v);
     if (base == "TAKE_NTH_EXIT")
-        return phrase_field(table, order, &ContentTable::roundabout_exit_number, v);
-    if (base == "EXIT") return spoken_name(table, order, &ContentTable::exit_name, s);
+        return append_phrase_field(out, table, order, &ContentTable::roundabout_exit_number, v);
+    if (base == "EXIT") return append_spoken_name(out, table, order, &ContentTable::exit_name, s);
     if (base == "LANDMARK")
-        return _get_natural_guidance(field_of(table, order, &ContentTable::natural_guidance), v);
-    if (base == "LANE") return turn_phrase(table, order, &TurnInformation::lane_phrase_id, v);
-    if (base == "MOVE") return turn_phrase(table, order, &TurnInformation::move_phrase_id, v);
-    if (base == "ROUTE") return spoken_name(table, order, &ContentTable::route, s);
-    if (base == "STREET") return spoken_name(table, order, &ContentTable::street, s);
-    if (base == "SIGNPOST") return spoken_name(table, order, &ContentTable::signpost, s);
+        return append_value(
+            out, _get_natural_guidance(field_of(table, order, &ContentTable::natural_guidance), v));
+    if (base == "LANE")
+        return append_turn_phrase(out, table, order, &TurnInformation::lane_phrase_id, v);
+    if (base == "MOVE")
+        return append_turn_phrase(out, table, order, &TurnInformation::move_phrase_id, v);
+    if (base == "ROUTE") return append_spoken_name(out, table, order, &ContentTable::route, s);
+    if (base == "STREET") return append_spoken_name(out, table, order, &ContentTable::street, s);
+    if (base == "SIGNPOST")
+        return append_spoken_name(out, table, order, &ContentTable::signpost, s);
     if (is_next) {
-        return std::nullopt;
+        return false;
     }
     if (name == "DISTANCE") {
         // Clauses are filled without the hooks; a distance there speaks nothing.
-        return mods ? _get_distance(table, v, *mods) : std::string();
+        if (mods) {
+            out += _get_distance(table, v, *mods);
+        }
+        return true;
     }
-    if (name == "SIDE") return phrase_field(table, cur, &ContentTable::side_of_road, v);
+    if (name == "SIDE") return append_phrase_field(out, table, cur, &ContentTable::side_of_road, v);
     if (name == "IMMEDIATELY") {
         const Word* id = field_of(table, nxt, &ContentTable::immediately);
-        return _get_immediately_phrase(id ? std::optional<std::string_view>(*id) : std::nullopt, v);
+        return append_value(
+            out, _get_immediately_phrase(id ? std::optional<std::string_view>(*id) : std::nullopt, v));
     }
-    if (name == "AGAIN") return _get_again_phrase(table, v);
-    return std::nullopt;
+    if (name == "AGAIN") return append_value(out, _get_again_phrase(table, v));
+    return false;
+}
+
+// Offset of the first byte at or after `from` that is at most ' ' (blanks and
+// control bytes), or `size`. Eight bytes are tested at a time: subtracting
+// 0x21 from each sets the top bit of the first byte below 0x21, and of no
+// byte before it.
+std::size_t next_low_byte(const char* text, std::size_t from, std::size_t size) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kTops = 0x8080808080808080ULL;
+        for (; from + 8 <= size; from += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text + from, 8);
+            const std::uint64_t low = (word - kOnes * 0x21) & ~word & kTops;
+            if (low != 0) {
+                return from + static_cast<std::size_t>(std::countr_zero(low)) / 8;
+            }
+        }
+    }
+    while (from < size && static_cast<unsigned char>(text[from]) > ' ') {
+        ++from;
+    }
+    return from;
 }
 
 }  // namespace
 
-std::string _substitute_placeholders(std::string_view tmpl, const PromptTable& prompt_table,
-                                     const Substitutes& substitutes, const Mods* mods) {
-    std::string out;
-    out.reserve(tmpl.size() + 32);
+void append_substituted(std::string& out, std::string_view tmpl, const PromptTable& prompt_table,
+                        const Substitutes& substitutes, const Mods* mods) {
     std::size_t pos = 0;
     while (pos < tmpl.size()) {
         const std::size_t open = tmpl.find('{', pos);
@@ -127,9 +174,7 @@ std::string _substitute_placeholders(std::string_view tmpl, const PromptTable& p
         }
         out.append(tmpl, pos, open - pos);
         const std::string_view name = tmpl.substr(open + 1, end - open - 1);
-        if (auto value = placeholder_value(name, prompt_table, substitutes, mods)) {
-            out += *value;
-        } else {
+        if (!append_placeholder_value(out, name, prompt_table, substitutes, mods)) {
             out.append(tmpl, open, end + 1 - open);
         }
         pos = end + 1;
@@ -137,6 +182,13 @@ std::string _substitute_placeholders(std::string_view tmpl, const PromptTable& p
     if (pos < tmpl.size()) {
         out.append(tmpl, pos);
     }
+}
+
+std::string _substitute_placeholders(std::string_view tmpl, const PromptTable& prompt_table,
+                                     const Substitutes& substitutes, const Mods* mods) {
+    std::string out;
+    out.reserve(tmpl.size() + 64);
+    append_substituted(out, tmpl, prompt_table, substitutes, mods);
     return out;
 }
 
@@ -147,11 +199,21 @@ std::string _cleanup(std::string phrase) {
     auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     // One pass, written over the phrase itself: a run of two or more white
     // space bytes becomes one blank, a single one stays as it is, and a blank
-    // directly before a full stop goes.
+    // directly before a full stop goes. Up to the first such run or blank
+    // nothing moves, so the pass starts there.
     char* const text = phrase.data();
     const std::size_t size = phrase.size();
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < size;) {
+    std::size_t first = next_low_byte(text, 0, size);
+    while (first + 1 < size &&
+           (!is_space(text[first]) ||
+            (!is_space(text[first + 1]) && (text[first] != ' ' || text[first + 1] != '.')))) {
+        first = next_low_byte(text, first + 1, size);
+    }
+    if (first + 1 >= size) {
+        return phrase;
+    }
+    std::size_t out = first;
+    for (std::size_t i = first; i < size;) {
         const char c = text[i];
         if (static_cast<unsigned char>(c) > ' ' || !is_space(c)) {
             text[out++] = c;

@@ -119,19 +119,22 @@ std::string _build_ssml_phoneme(std::string_view nuance_lang_code, std::string_v
     return out;
 }
 
-std::string _get_phoneme(std::string_view information_string,
-                         std::optional<std::string_view> information_phoneme,
-                         std::optional<std::string_view> phoneme_lang_code,
-                         std::optional<std::string_view> marc_code,
-                         std::optional<std::string_view> supported_lang_code,
-                         std::string_view output_format) {
-    const std::string name(information_string);
+namespace {
+
+// Appends the name laid out with its transcription for the output format;
+// false (nothing appended) when the name is spoken as written.
+bool append_phoneme_layout(std::string& out, std::string_view name,
+                           std::optional<std::string_view> information_phoneme,
+                           std::optional<std::string_view> phoneme_lang_code,
+                           std::optional<std::string_view> marc_code,
+                           std::optional<std::string_view> supported_lang_code,
+                           std::string_view output_format) {
     if (!_phonemes_supported(output_format)) {
-        return name;
+        return false;
     }
     if (name.empty() || !information_phoneme || information_phoneme->empty() ||
         !phoneme_lang_code || !marc_code) {
-        return name;
+        return false;
     }
     const std::string supported =
         supported_lang_code ? text::to_upper_ascii(*supported_lang_code) : std::string();
@@ -139,40 +142,71 @@ std::string _get_phoneme(std::string_view information_string,
     // Thai voices get no transcriptions at all, Indonesian ones no Indonesian
     // transcriptions.
     if (supported == "TH" || (supported == "ID" && phoneme_lang == "ID")) {
-        return name;
+        return false;
     }
     const auto reading_voice = phoneme_lang_to_nuance(phoneme_lang);
     const auto package_voice = marc_to_nuance(text::to_upper_ascii(*marc_code));
     if ((output_format == "ssml" || output_format.empty()) && reading_voice) {
-        return _build_ssml_phoneme(*reading_voice, *information_phoneme, name);
+        out += _build_ssml_phoneme(*reading_voice, *information_phoneme, name);
+        return true;
     }
     if (!reading_voice || !package_voice) {
-        return name;
+        return false;
     }
     const bool switch_language = !supported_lang_code || *phoneme_lang_code != *supported_lang_code;
-    return build_tts01_phoneme(name, *information_phoneme, switch_language, *reading_voice,
+    out += build_tts01_phoneme(name, *information_phoneme, switch_language, *reading_voice,
                                *package_voice);
+    return true;
+}
+
+}  // namespace
+
+std::string _get_phoneme(std::string_view information_string,
+                         std::optional<std::string_view> information_phoneme,
+                         std::optional<std::string_view> phoneme_lang_code,
+                         std::optional<std::string_view> marc_code,
+                         std::optional<std::string_view> supported_lang_code,
+                         std::string_view output_format) {
+    std::string spoken;
+    if (!append_phoneme_layout(spoken, information_string, information_phoneme, phoneme_lang_code,
+                               marc_code, supported_lang_code, output_format)) {
+        spoken = information_string;
+    }
+    return spoken;
+}
+
+void append_direction(std::string& out, const DirectionElement* element,
+                      std::optional<std::string_view> marc_code,
+                      std::optional<std::string_view> supported_lang_code,
+                      std::string_view output_format) {
+    if (element == nullptr) {
+        return;
+    }
+    // A name laid out with its transcription always differs from the name,
+    // which is otherwise spoken as written.
+    if (append_phoneme_layout(out, element->name, element->phonetic_form,
+                              element->phonetic_language, marc_code, supported_lang_code,
+                              output_format)) {
+        return;
+    }
+    const std::size_t start = out.size();
+    append_expanded_abbreviation(out, element->name, element->orthographic_language);
+    // A slash between names is read as a short pause.
+    if (out.find('/', start) != std::string::npos) {
+        const std::string written =
+            replace_all_literal(std::string_view(out).substr(start), "/", "<PAUSE:30>");
+        out.resize(start);
+        out += written;
+    }
 }
 
 std::string _get_direction(const DirectionElement* element,
                            std::optional<std::string_view> marc_code,
                            std::optional<std::string_view> supported_lang_code,
                            std::string_view output_format) {
-    if (element == nullptr) {
-        return {};
-    }
-    std::string spoken = _get_phoneme(element->name, element->phonetic_form,
-                                      element->phonetic_language, marc_code, supported_lang_code,
-                                      output_format);
-    if (spoken != element->name) {
-        return spoken;
-    }
-    // A slash between names is read as a short pause.
-    std::string written = _expand_abbreviation(element->name, element->orthographic_language);
-    if (written.find('/') != std::string::npos) {
-        written = replace_all_literal(written, "/", "<PAUSE:30>");
-    }
-    return written;
+    std::string spoken;
+    append_direction(spoken, element, marc_code, supported_lang_code, output_format);
+    return spoken;
 }
 
 }  // namespace routespeak

@@ -1,5 +1,6 @@
 // Clause and phrase choice: the turn-keep and direction clauses, and the
 // landmark, immediately and again phrases.
+#include <algorithm>
 #include <array>
 
 #include "prompt/constants.hpp"
@@ -24,9 +25,9 @@ std::string next_form(std::string_view clause) {
     return replace_all_literal(clause, "{", "{NEXT_");
 }
 
-// The clause filled for the maneuver, without the language hooks.
-std::string fill_clause(std::string_view clause_id, const PromptTable& prompt_table,
-                        const Substitutes& substitutes, SegmentOrder segment_order) {
+// Appends the clause filled for the maneuver, without the language hooks.
+void append_clause(std::string& out, std::string_view clause_id, const PromptTable& prompt_table,
+                   const Substitutes& substitutes, SegmentOrder segment_order) {
     const std::string* clause = substitutes.clauses.find(clause_id);
     if (clause == nullptr) {
         throw PackageError(std::string(substitutes.clauses_file), std::string(clause_id),
@@ -42,63 +43,88 @@ std::string fill_clause(std::string_view clause_id, const PromptTable& prompt_ta
     const Substitutes inner{substitutes.variables, substitutes.clauses, substitutes.output_format,
                             substitutes.clauses_file, &frame};
     if (segment_order == SegmentOrder::next) {
-        return _substitute_placeholders(next_form(*clause), prompt_table, inner, nullptr);
+        append_substituted(out, next_form(*clause), prompt_table, inner, nullptr);
+    } else {
+        append_substituted(out, *clause, prompt_table, inner, nullptr);
     }
-    return _substitute_placeholders(*clause, prompt_table, inner, nullptr);
 }
 
 const DirectionElement* element(const std::optional<DirectionElement>& field) {
     return field ? &*field : nullptr;
 }
 
-// The clause id of a direction element: the clause family and the element's
-// preposition; nullopt for an element without a preposition, which no
-// direction clause can phrase.
-std::optional<std::string> direction_clause_id(std::string_view family,
-                                               const DirectionElement& direction) {
-    if (!direction.preposition_id) {
-        return std::nullopt;
+// A direction clause id: the clause family and the element's preposition.
+// Put together in place; the ids are short, a longer one goes to the heap.
+class DirectionClauseId {
+public:
+    // False (and no id) for an element without a preposition, which no
+    // direction clause can phrase.
+    bool assign(std::string_view family, const DirectionElement& direction) {
+        if (!direction.preposition_id) {
+            return false;
+        }
+        static constexpr std::string_view kPrefix = "nav.clause.DIRECTION.";
+        const std::string_view preposition = *direction.preposition_id;
+        size_ = kPrefix.size() + family.size() + 1 + preposition.size();
+        char* at = fixed_.data();
+        if (size_ > fixed_.size()) {
+            long_.resize(size_);
+            at = long_.data();
+        }
+        at = std::copy(kPrefix.begin(), kPrefix.end(), at);
+        at = std::copy(family.begin(), family.end(), at);
+        *at++ = '.';
+        std::copy(preposition.begin(), preposition.end(), at);
+        return true;
     }
-    std::string id;
-    id.reserve(48);  // room for every direction clause id: one allocation
-    id += "nav.clause.DIRECTION.";
-    id += family;
-    id += '.';
-    id += *direction.preposition_id;
-    return id;
-}
+    std::string_view view() const {
+        return {size_ > fixed_.size() ? long_.data() : fixed_.data(), size_};
+    }
+
+private:
+    std::array<char, 64> fixed_;
+    std::size_t size_ = 0;
+    std::string long_;
+};
 
 bool is_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// A comma at the end, with the white space after it, goes: what is left of a
-// clause whose last name is empty.
-void cut_final_comma(std::string& phrase) {
+// A comma at the end of what `phrase` holds from `start` on, with the white
+// space after it, goes: what is left of a clause whose last name is empty.
+void cut_final_comma(std::string& phrase, std::size_t start) {
     std::size_t end = phrase.size();
-    while (end > 0 && is_white_space(phrase[end - 1])) {
+    while (end > start && is_white_space(phrase[end - 1])) {
         --end;
     }
-    if (end > 0 && phrase[end - 1] == ',') {
+    if (end > start && phrase[end - 1] == ',') {
         phrase.erase(end - 1);
     }
 }
 
 }  // namespace
 
-std::string _get_turn_keep_phrase(const PromptTable& prompt_table, const Substitutes& substitutes,
-                                  SegmentOrder segment_order) {
+void append_turn_keep_phrase(std::string& out, const PromptTable& prompt_table,
+                             const Substitutes& substitutes, SegmentOrder segment_order) {
     const ContentTable* content = content_of(prompt_table, segment_order);
     if (content == nullptr || !content->turn_information) {
-        return {};
+        return;
     }
-    return fill_clause(content->turn_information->turn_clause_id, prompt_table, substitutes,
-                       segment_order);
+    append_clause(out, content->turn_information->turn_clause_id, prompt_table, substitutes,
+                  segment_order);
 }
 
-std::string _get_direction_phrase(const PromptTable& prompt_table, const Substitutes& substitutes,
+std::string _get_turn_keep_phrase(const PromptTable& prompt_table, const Substitutes& substitutes,
                                   SegmentOrder segment_order) {
+    std::string phrase;
+    append_turn_keep_phrase(phrase, prompt_table, substitutes, segment_order);
+    return phrase;
+}
+
+void append_direction_phrase(std::string& out, const PromptTable& prompt_table,
+                             const Substitutes& substitutes, SegmentOrder segment_order) {
     const ContentTable* content = content_of(prompt_table, segment_order);
     if (content == nullptr) {
-        return {};
+        return;
     }
     const DirectionElement* route = element(content->route);
     const DirectionElement* street = element(content->street);
@@ -114,32 +140,42 @@ std::string _get_direction_phrase(const PromptTable& prompt_table, const Substit
 
     // An element without a preposition (a ferry's street or route) cannot
     // complete its clause id: the rule that would phrase it does not apply.
-    std::optional<std::string> clause_id;
-    if ((holds("tocontinue") || holds("tojoin")) && (route || street) && signpost) {
-        clause_id = route ? direction_clause_id("route-signpost", *route)
-                          : direction_clause_id("street-signpost", *street);
+    DirectionClauseId composed;
+    std::string_view clause_id;
+    if ((route || street) && signpost && (holds("tocontinue") || holds("tojoin")) &&
+        (route ? composed.assign("route-signpost", *route)
+               : composed.assign("street-signpost", *street))) {
+        clause_id = composed.view();
     }
-    if (!clause_id && first.class_ == "highway_turn" && route &&
+    if (clause_id.empty() && first.class_ == "highway_turn" && route &&
         ((holds("toexit") && !holds("tocontinue")) || (holds("turnkeep") && !first.purpose))) {
         clause_id = "nav.clause.DIRECTION.route-signpost.towards";
     }
-    if (!clause_id) {
+    if (clause_id.empty()) {
         const std::array<std::pair<std::string_view, const DirectionElement*>, 3> candidates = {{
             {"signpost", signpost},
             {"street", street},
             {"route", route},
         }};
         for (const auto& [family, direction] : candidates) {
-            if (direction != nullptr && (clause_id = direction_clause_id(family, *direction))) {
+            if (direction != nullptr && composed.assign(family, *direction)) {
+                clause_id = composed.view();
                 break;
             }
         }
     }
-    if (!clause_id) {
-        return {};
+    if (clause_id.empty()) {
+        return;
     }
-    std::string phrase = fill_clause(*clause_id, prompt_table, substitutes, segment_order);
-    cut_final_comma(phrase);
+    const std::size_t start = out.size();
+    append_clause(out, clause_id, prompt_table, substitutes, segment_order);
+    cut_final_comma(out, start);
+}
+
+std::string _get_direction_phrase(const PromptTable& prompt_table, const Substitutes& substitutes,
+                                  SegmentOrder segment_order) {
+    std::string phrase;
+    append_direction_phrase(phrase, prompt_table, substitutes, segment_order);
     return phrase;
 }
 

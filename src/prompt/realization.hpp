@@ -41,6 +41,10 @@ struct Substitutes {
 // template is filled and nullptr when a clause is filled.
 std::string _substitute_placeholders(std::string_view tmpl, const PromptTable& prompt_table,
                                      const Substitutes& substitutes, const Mods* mods);
+// The same, appended to `out`: clauses and names are written straight into
+// the sentence that asks for them.
+void append_substituted(std::string& out, std::string_view tmpl, const PromptTable& prompt_table,
+                        const Substitutes& substitutes, const Mods* mods);
 
 std::string _cleanup(std::string phrase);
 
@@ -49,6 +53,11 @@ std::string _get_turn_keep_phrase(const PromptTable& prompt_table, const Substit
                                   SegmentOrder segment_order);
 std::string _get_direction_phrase(const PromptTable& prompt_table, const Substitutes& substitutes,
                                   SegmentOrder segment_order);
+// The two clauses above, appended to `out`.
+void append_turn_keep_phrase(std::string& out, const PromptTable& prompt_table,
+                             const Substitutes& substitutes, SegmentOrder segment_order);
+void append_direction_phrase(std::string& out, const PromptTable& prompt_table,
+                             const Substitutes& substitutes, SegmentOrder segment_order);
 std::optional<std::string> _get_natural_guidance(const NaturalGuidanceElement* element,
                                                  const Variables& variables);
 std::optional<std::string> _get_immediately_phrase(std::optional<std::string_view> phrase_id,
@@ -70,6 +79,11 @@ std::string _get_direction(const DirectionElement* element,
                            std::optional<std::string_view> marc_code,
                            std::optional<std::string_view> supported_lang_code,
                            std::string_view output_format);
+// The same, appended to `out`.
+void append_direction(std::string& out, const DirectionElement* element,
+                      std::optional<std::string_view> marc_code,
+                      std::optional<std::string_view> supported_lang_code,
+                      std::string_view output_format);
 bool _phonemes_supported(std::string_view output_format);
 std::string _get_phoneme(std::string_view information_string,
                          std::optional<std::string_view> information_phoneme,

@@ -807,6 +807,17 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
     program_ = std::move(prog);
 }
 
+Pattern::Opening Pattern::opening() const {
+    const auto flags = [](const Lookahead& l) {
+        std::bitset<256> set;
+        for (unsigned c = 0; c < 256; ++c) {
+            set[c] = l.any || l.bytes.has(static_cast<Byte>(c));
+        }
+        return set;
+    };
+    return Opening{flags(program_->look[0]), flags(program_->second)};
+}
+
 bool Pattern::may_match_at_start(std::string_view subject) const {
     if (subject.size() < program_->min_length || subject.size() > program_->max_length) {
         return false;

@@ -29,6 +29,7 @@
 // and "cd" only. An anchored pattern ("^...") is tried at the start only.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -78,6 +79,16 @@ public:
     // match: callers with many patterns for one text skip those that cannot
     // apply.
     bool may_match_at_start(std::string_view subject) const;
+
+    // The bytes a match at the start of a subject of two bytes or more can
+    // have first and second, as flags by byte value (every byte where the
+    // pattern does not tell). What `may_match_at_start` reads, for callers
+    // that join the openings of many patterns into one quick test.
+    struct Opening {
+        std::bitset<256> first;
+        std::bitset<256> second;
+    };
+    Opening opening() const;
 
 private:
     struct Program;               // the compiled form, shared by copies

@@ -1,6 +1,8 @@
 // The text tables of a language: templates, clauses and variables.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,10 +12,42 @@
 
 namespace routespeak {
 
+// The hash of the text tables: the bytes taken eight at a time, each word
+// mixed in by a multiplication. The tables are built once and looked up for
+// every sentence, with keys of a few dozen bytes.
+//
+// Not noexcept on purpose: the standard library then keeps each key's hash
+// in its node, and a lookup walks a bucket by comparing those instead of
+// hashing the keys it passes again.
 struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept {
-        return std::hash<std::string_view>{}(s);
+    std::size_t operator()(std::string_view s) const {
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+        auto mix = [](std::uint64_t h, std::uint64_t word) {
+            h = (h ^ word) * kMultiplier;
+            return h ^ (h >> 29);
+        };
+        std::uint64_t h = s.size();
+        const char* p = s.data();
+        std::size_t left = s.size();
+        for (; left >= 8; p += 8, left -= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            h = mix(h, word);
+        }
+        if (left > 0 && s.size() >= 8) {
+            // The last eight bytes, some of them taken before.
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + s.size() - 8, 8);
+            h = mix(h, word);
+        } else if (left > 0) {
+            std::uint64_t word = 0;
+            for (std::size_t i = 0; i < left; ++i) {
+                word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+            }
+            h = mix(h, word);
+        }
+        return static_cast<std::size_t>(h);
     }
 };
 

@@ -1,28 +1,41 @@
 #include "content/select/common.hpp"
 
+#include <cstring>
+
 namespace routespeak {
 
-const nlohmann::json* get_config_value(const ConfigNode* config_table,
-                                       const AttributeTable* attribute_table) {
+const ConfigNode* get_config_leaf(const ConfigNode* config_table,
+                                  const AttributeTable* attribute_table) {
     if (config_table == nullptr || attribute_table == nullptr) {
         return nullptr;
     }
     const ConfigNode* node = config_table;
     while (!node->setting) {
-        const std::string_view* value = attribute_table->get(node->attribute);
+        const std::string_view* value = attribute_table->get(node->attribute_name());
         if (value == nullptr) {
             return nullptr;
         }
-        auto branch = node->values.find(*value);
-        if (branch != node->values.end()) {
-            node = &branch->second;
+        if (const ConfigNode* branch = node->values.find(*value)) {
+            node = branch;
         } else if (node->star != nullptr) {
             node = node->star;
         } else {
             return nullptr;
         }
     }
-    return &*node->setting;
+    return node;
+}
+
+const nlohmann::json* get_config_value(const ConfigNode* config_table,
+                                       const AttributeTable* attribute_table) {
+    const ConfigNode* leaf = get_config_leaf(config_table, attribute_table);
+    return leaf != nullptr ? &*leaf->setting : nullptr;
+}
+
+std::optional<double> get_config_number(const ConfigNode* config_table,
+                                        const AttributeTable* attribute_table) {
+    const ConfigNode* leaf = get_config_leaf(config_table, attribute_table);
+    return leaf != nullptr ? leaf->number : std::nullopt;
 }
 
 std::optional<double> setting_number(const nlohmann::json* setting) {
@@ -46,10 +59,10 @@ bool setting_is_false(const nlohmann::json* setting) {
 
 bool is_ignored_warning(const SelectionRules& rules, const MessageTable& message) {
     AttributeTable attributes;
-    attributes.set("trigger_class", message.trigger_class)
-        .set("trigger", message.trigger)
-        .set("use_speed_camera", message.use_speed_camera)
-        .set("use_speed_warner", message.use_speed_warner);
+    attributes.set(Attribute::trigger_class, message.trigger_class)
+        .set(Attribute::trigger, message.trigger)
+        .set(Attribute::use_speed_camera, message.use_speed_camera)
+        .set(Attribute::use_speed_warner, message.use_speed_warner);
     return setting_is_true(get_config_value(rules.get(Rule::ignore_warning), &attributes));
 }
 
@@ -60,54 +73,90 @@ std::optional<Word> _get_additional_information_segment(const ContentTable& cont
 
 namespace {
 
-std::optional<std::string> prompt_id_instruction(const ContentTable& content,
-                                                 const ContentTable* next) {
+// The segments of an instruction's prompt id: time, action, purpose and
+// additional information, then those of the next maneuver ("-" for a follow
+// form or a single maneuver).
+struct InstructionId {
+    std::string_view time, action, purpose, additional_information;
+    std::string_view next_action = "-", next_purpose = "-", next_additional_information = "-";
+};
+
+bool instruction_id(const ContentTable& content, const ContentTable* next, InstructionId& id) {
     if (!content.action || !content.time) {
-        return std::nullopt;
+        return false;
     }
-    std::string id;
-    id.reserve(96);  // room for the longest ids: one allocation
-    id += "nav.";
-    id += *content.time;
-    id += '.';
-    id += *content.action;
-    id += '.';
-    id += content.purpose.value_or("-");
-    id += '.';
-    id += *_get_additional_information_segment(content);
+    id.time = *content.time;
+    id.action = *content.action;
+    id.purpose = content.purpose.value_or("-");
+    id.additional_information = *_get_additional_information_segment(content);
     if (*content.action != "follow" && next != nullptr) {
         if (!next->action) {
-            return std::nullopt;
+            return false;
         }
-        id += '.';
-        id += *next->action;
-        id += '.';
-        id += next->purpose.value_or("-");
-        id += '.';
-        id += *_get_additional_information_segment(*next);
-    } else {
-        id += ".-.-.-";
+        id.next_action = *next->action;
+        id.next_purpose = next->purpose.value_or("-");
+        id.next_additional_information = *_get_additional_information_segment(*next);
     }
-    return id;
+    return true;
 }
 
-std::optional<std::string> prompt_id_warning(const ContentTable& content) {
-    if (!content.prompt_class || !content.action) {
-        return std::nullopt;
+// Copies the segment to `at` and gives the place after it and its ".".
+char* put_segment(char* at, std::string_view segment) {
+    std::memcpy(at, segment.data(), segment.size());
+    return at + segment.size() + 1;
+}
+
+// "nav." and the segments joined by ".", written into one allocation of the
+// exact size that starts out as all dots.
+void write_instruction_id(const InstructionId& id, std::string& out) {
+    out.assign(4 + id.time.size() + id.action.size() + id.purpose.size() +
+                   id.additional_information.size() + id.next_action.size() +
+                   id.next_purpose.size() + id.next_additional_information.size() + 6,
+               '.');
+    char* at = put_segment(out.data(), "nav");
+    at = put_segment(at, id.time);
+    at = put_segment(at, id.action);
+    at = put_segment(at, id.purpose);
+    at = put_segment(at, id.additional_information);
+    at = put_segment(at, id.next_action);
+    at = put_segment(at, id.next_purpose);
+    std::memcpy(at, id.next_additional_information.data(), id.next_additional_information.size());
+}
+
+bool is_instruction(const ContentTable& content) {
+    return content.prompt_class && *content.prompt_class == "instruction";
+}
+
+// A notice's id is "nav." and its action.
+bool has_notice_id(const ContentTable& content) {
+    return content.prompt_class && content.action;
+}
+
+void write_notice_id(const ContentTable& content, std::string& out) {
+    out.reserve(4 + content.action->size());
+    out += "nav.";
+    out += *content.action;
+}
+
+// Writes the id, when the contents give one, into the empty `slot`.
+void write_prompt_id(const ContentTable& content, const ContentTable* next,
+                     std::optional<std::string>& slot) {
+    if (is_instruction(content)) {
+        if (InstructionId id; instruction_id(content, next, id)) {
+            write_instruction_id(id, slot.emplace());
+        }
+    } else if (has_notice_id(content)) {
+        write_notice_id(content, slot.emplace());
     }
-    std::string id = "nav.";
-    id += *content.action;
-    return id;
 }
 
 }  // namespace
 
 std::optional<std::string> _get_prompt_id(const ContentTable& content,
                                           const ContentTable* next_content) {
-    if (content.prompt_class && *content.prompt_class == "instruction") {
-        return prompt_id_instruction(content, next_content);
-    }
-    return prompt_id_warning(content);
+    std::optional<std::string> prompt_id;
+    write_prompt_id(content, next_content, prompt_id);
+    return prompt_id;
 }
 
 PromptTable get_prompt_table(ContentTable content, std::optional<ContentTable> next_content) {
@@ -116,8 +165,10 @@ PromptTable get_prompt_table(ContentTable content, std::optional<ContentTable> n
     return table;
 }
 
+// Written straight into the table: the id is never moved.
 void set_prompt_id(PromptTable& table) {
-    table.prompt_id = _get_prompt_id(table.current, table.next ? &*table.next : nullptr);
+    table.prompt_id.reset();
+    write_prompt_id(table.current, table.next ? &*table.next : nullptr, table.prompt_id);
 }
 
 }  // namespace routespeak

@@ -12,11 +12,17 @@
 
 namespace routespeak {
 
-// Walks a rule with the attributes of one question. Gives the leaf's setting,
+// Walks a rule with the attributes of one question. Gives the leaf reached,
 // or nullptr when the rule or table is absent, an attribute on the path is
 // absent, or a value has neither its own branch nor "*".
+const ConfigNode* get_config_leaf(const ConfigNode* config_table,
+                                  const AttributeTable* attribute_table);
+// The setting of the leaf that the walk reaches, or nullptr.
 const nlohmann::json* get_config_value(const ConfigNode* config_table,
                                        const AttributeTable* attribute_table);
+// The number of the leaf that the walk reaches, if it is a number.
+std::optional<double> get_config_number(const ConfigNode* config_table,
+                                        const AttributeTable* attribute_table);
 
 // Convenience readers of a setting.
 std::optional<double> setting_number(const nlohmann::json* setting);

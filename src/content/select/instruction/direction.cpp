@@ -1,5 +1,8 @@
 #include "content/select/instruction/direction.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "content/select/common.hpp"
 
 namespace routespeak {
@@ -10,11 +13,24 @@ bool holds(std::optional<std::string_view> text, std::string_view word) {
     return text && text->find(word) != std::string::npos;
 }
 
-// Puts the element, with its preposition id, into `slot`.
-void set_with_preposition(std::optional<DirectionElement>& slot, DirectionElement element,
-                          std::string_view name, std::optional<std::string_view> action,
-                          std::optional<std::string_view> purpose) {
-    slot.emplace(std::move(element)).preposition_id = _get_preposition_id(name, action, purpose);
+// Puts a copy of the element, with its preposition id, into `slot`.
+DirectionElement& set_with_preposition(std::optional<DirectionElement>& slot,
+                                       const DirectionElement& element, std::string_view name,
+                                       std::optional<std::string_view> action,
+                                       std::optional<std::string_view> purpose) {
+    DirectionElement& copy = slot.emplace(element);
+    copy.preposition_id = _get_preposition_id(name, action, purpose);
+    return copy;
+}
+
+// Cuts a signpost to its first destination: the name before the first ",",
+// the phonetic form before the first "<break>".
+void cut_to_first_destination(DirectionElement& signpost) {
+    signpost.name.resize(std::min(signpost.name.find(','), signpost.name.size()));
+    if (signpost.phonetic_form) {
+        std::string& phonetic = *signpost.phonetic_form;
+        phonetic.resize(std::min(phonetic.find("<break>"), phonetic.size()));
+    }
 }
 
 }  // namespace
@@ -24,8 +40,8 @@ bool use_direction_information(std::string_view trigger,
                                std::optional<double> distance_in_meters,
                                const ConfigNode* direction_information_limit) {
     AttributeTable attributes;
-    attributes.set("trigger", trigger).set("road_class", road_class);
-    const auto limit = setting_number(get_config_value(direction_information_limit, &attributes));
+    attributes.set(Attribute::trigger, trigger).set(Attribute::road_class, road_class);
+    const auto limit = get_config_number(direction_information_limit, &attributes);
     return !(limit && distance_in_meters && *distance_in_meters > *limit);
 }
 
@@ -37,25 +53,73 @@ bool get_skip_direction_information(std::string_view trigger,
                                       direction_information_limit);
 }
 
-std::optional<std::string> get_direction_information_key(
+std::optional<Word> get_direction_information_key(
     const std::optional<DirectionElement>& street, const std::optional<DirectionElement>& route,
     const std::optional<DirectionElement>& signpost_route,
     const std::optional<DirectionElement>& signpost) {
-    std::string key;
-    const auto add = [&key](bool present, const char* name) {
-        if (present) {
-            key += key.empty() ? "" : ",";
-            key += name;
+    // Every key, by the names present (bit 0 street, bit 1 route, bit 2
+    // signpost_route, bit 3 signpost); made once.
+    static const std::array<std::string, 16> kKeys = [] {
+        static constexpr std::array<std::string_view, 4> kNames = {"street", "route",
+                                                                   "signpost_route", "signpost"};
+        std::array<std::string, 16> keys;
+        for (std::size_t mask = 1; mask < keys.size(); ++mask) {
+            std::string key;
+            for (std::size_t i = 0; i < kNames.size(); ++i) {
+                if ((mask & (std::size_t{1} << i)) != 0) {
+                    key += key.empty() ? "" : ",";
+                    key += kNames[i];
+                }
+            }
+            keys[mask] = "{" + key + "}";
         }
-    };
-    add(street.has_value(), "street");
-    add(route.has_value(), "route");
-    add(signpost_route.has_value(), "signpost_route");
-    add(signpost.has_value(), "signpost");
-    if (key.empty()) {
+        return keys;
+    }();
+    const std::size_t mask = (street ? 1u : 0u) | (route ? 2u : 0u) | (signpost_route ? 4u : 0u) |
+                             (signpost ? 8u : 0u);
+    if (mask == 0) {
         return std::nullopt;
     }
-    return "{" + key + "}";
+    return Word::lasting(kKeys[mask]);
+}
+
+bool select_direction_information(
+    std::optional<std::string_view> order, std::string_view trigger,
+    std::optional<std::string_view> instruction_class,
+    std::optional<std::string_view> road_class, const std::optional<DirectionElement>& street,
+    const std::optional<DirectionElement>& route,
+    const std::optional<DirectionElement>& signpost_route,
+    const std::optional<DirectionElement>& signpost, const ConfigNode* direction_information_rules,
+    std::optional<std::string_view> action, std::optional<std::string_view> purpose,
+    DirectionSlots out) {
+    const auto key = get_direction_information_key(street, route, signpost_route, signpost);
+    if (!key) {
+        return true;
+    }
+    AttributeTable attributes;
+    attributes.set(Attribute::instruction_order, order)
+        .set(Attribute::trigger, trigger)
+        .set(Attribute::instruction_class, instruction_class)
+        .set(Attribute::road_class, road_class)
+        .set(Attribute::direction_info, *key);
+    const ConfigNode* names = get_config_leaf(direction_information_rules, &attributes);
+    if (names == nullptr) {
+        return false;
+    }
+    // A setting that is no list names nothing: its `texts` are empty.
+    for (const std::string_view n : names->texts) {
+        if (n == "signpost" && signpost) {
+            cut_to_first_destination(
+                set_with_preposition(out.signpost, *signpost, "signpost", action, purpose));
+        } else if (n == "signpost_route" && signpost_route) {
+            set_with_preposition(out.route, *signpost_route, "route", action, purpose);
+        } else if (n == "street" && street) {
+            set_with_preposition(out.street, *street, "street", action, purpose);
+        } else if (n == "route" && route) {
+            set_with_preposition(out.route, *route, "route", action, purpose);
+        }
+    }
+    return true;
 }
 
 std::optional<DirectionInformation> get_direction_information(
@@ -66,44 +130,18 @@ std::optional<DirectionInformation> get_direction_information(
     const std::optional<DirectionElement>& signpost_route,
     const std::optional<DirectionElement>& signpost, const ConfigNode* direction_information_rules,
     std::optional<std::string_view> action, std::optional<std::string_view> purpose) {
-    const auto key = get_direction_information_key(street, route, signpost_route, signpost);
-    if (!key) {
-        return DirectionInformation{};
-    }
-    AttributeTable attributes;
-    attributes.set("instruction_order", order)
-        .set("trigger", trigger)
-        .set("instruction_class", instruction_class)
-        .set("road_class", road_class)
-        .set("direction_info", *key);
-    const nlohmann::json* names = get_config_value(direction_information_rules, &attributes);
-    if (names == nullptr) {
-        return std::nullopt;
-    }
-    DirectionInformation information;
-    if (!names->is_array()) {
-        return information;
-    }
-    for (const auto& name : *names) {
-        if (!name.is_string()) {
-            continue;
-        }
-        const auto& n = name.get_ref<const std::string&>();
-        if (n == "signpost" && signpost) {
-            set_with_preposition(information.signpost, _get_filtered_signpost(*signpost),
-                                 "signpost", action, purpose);
-        } else if (n == "signpost_route" && signpost_route) {
-            set_with_preposition(information.route, *signpost_route, "route", action, purpose);
-        } else if (n == "street" && street) {
-            set_with_preposition(information.street, *street, "street", action, purpose);
-        } else if (n == "route" && route) {
-            set_with_preposition(information.route, *route, "route", action, purpose);
-        }
+    std::optional<DirectionInformation> information;
+    information.emplace();
+    if (!select_direction_information(
+            order, trigger, instruction_class, road_class, street, route, signpost_route,
+            signpost, direction_information_rules, action, purpose,
+            {information->street, information->route, information->signpost})) {
+        information.reset();
     }
     return information;
 }
 
-std::optional<std::string> get_exit_key(const std::optional<DirectionElement>& exit_name) {
+std::optional<Word> get_exit_key(const std::optional<DirectionElement>& exit_name) {
     if (!exit_name) {
         return std::nullopt;
     }
@@ -127,23 +165,15 @@ std::optional<HighwayExitInformation> get_highway_exit_information(
         return std::nullopt;
     }
     AttributeTable attributes;
-    attributes.set("instruction_order", order)
-        .set("trigger", trigger)
-        .set("exit_info", *key);
-    const nlohmann::json* names = get_config_value(highway_exit_rules, &attributes);
-    if (names == nullptr || !names->is_array()) {
+    attributes.set(Attribute::instruction_order, order)
+        .set(Attribute::trigger, trigger)
+        .set(Attribute::exit_info, *key);
+    const ConfigNode* names = get_config_leaf(highway_exit_rules, &attributes);
+    if (names == nullptr ||
+        std::find(names->texts.begin(), names->texts.end(), "exit_name") == names->texts.end()) {
         return std::nullopt;
     }
-    HighwayExitInformation information;
-    for (const auto& name : *names) {
-        if (name.is_string() && name.get_ref<const std::string&>() == "exit_name") {
-            information.exit_name = *exit_name;
-        }
-    }
-    if (!information.exit_name) {
-        return std::nullopt;
-    }
-    return information;
+    return HighwayExitInformation{exit_name};
 }
 
 std::optional<Word> _get_preposition_id(std::string_view direction_element_name,
@@ -180,10 +210,7 @@ std::optional<Word> _get_preposition_id(std::string_view direction_element_name,
 
 DirectionElement _get_filtered_signpost(const DirectionElement& signpost) {
     DirectionElement cut = signpost;
-    cut.name = _get_first_segment(signpost.name, ",");
-    if (signpost.phonetic_form) {
-        cut.phonetic_form = _get_first_segment(*signpost.phonetic_form, "<break>");
-    }
+    cut_to_first_destination(cut);
     return cut;
 }
 

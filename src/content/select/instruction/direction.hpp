@@ -40,7 +40,7 @@ bool get_skip_direction_information(std::string_view trigger,
 
 // "{" + the present names among street, route, signpost_route, signpost
 // joined by "," + "}"; nullopt when none is present.
-std::optional<std::string> get_direction_information_key(
+std::optional<Word> get_direction_information_key(
     const std::optional<DirectionElement>& street, const std::optional<DirectionElement>& route,
     const std::optional<DirectionElement>& signpost_route,
     const std::optional<DirectionElement>& signpost);
@@ -57,8 +57,27 @@ std::optional<DirectionInformation> get_direction_information(
     const std::optional<DirectionElement>& signpost, const ConfigNode* direction_information_rules,
     std::optional<std::string_view> action, std::optional<std::string_view> purpose);
 
+// The slots of a record that selected names are copied into.
+struct DirectionSlots {
+    std::optional<DirectionElement>& street;
+    std::optional<DirectionElement>& route;
+    std::optional<DirectionElement>& signpost;
+};
+
+// The same selection, with the names copied straight into `out`, which holds
+// none of them yet. False when the rule gives no list (nothing is copied).
+bool select_direction_information(
+    std::optional<std::string_view> order, std::string_view trigger,
+    std::optional<std::string_view> instruction_class,
+    std::optional<std::string_view> road_class, const std::optional<DirectionElement>& street,
+    const std::optional<DirectionElement>& route,
+    const std::optional<DirectionElement>& signpost_route,
+    const std::optional<DirectionElement>& signpost, const ConfigNode* direction_information_rules,
+    std::optional<std::string_view> action, std::optional<std::string_view> purpose,
+    DirectionSlots out);
+
 // "{exit_name}" when there is an exit name.
-std::optional<std::string> get_exit_key(const std::optional<DirectionElement>& exit_name);
+std::optional<Word> get_exit_key(const std::optional<DirectionElement>& exit_name);
 
 // The exit name to speak: nullopt without either rule, without an exit name
 // or without a listed "exit_name"; an empty record beyond the distance limit.

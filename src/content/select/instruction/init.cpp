@@ -1,6 +1,7 @@
 #include "content/select/instruction/init.hpp"
 
 #include <array>
+#include <cstring>
 
 #include "content/select/common.hpp"
 #include "content/select/instruction/direction.hpp"
@@ -12,7 +13,7 @@ namespace routespeak {
 
 namespace {
 
-constexpr const char* kUnitPrefix = "nav.variable.UNIT.";
+constexpr std::string_view kUnitPrefix = "nav.variable.UNIT.";
 
 bool is_text(std::optional<std::string_view> value, std::string_view text) {
     return value && *value == text;
@@ -23,8 +24,16 @@ bool speakable_distance(const Distance& distance) {
     return distance.unit.has_value() && distance.formatted_value_in_units.has_value();
 }
 
+// The unit's phrase id, made with one allocation and filled in place.
+void set_unit_phrase_id(ContentTable& content, std::string_view unit) {
+    std::string& id =
+        content.distance_unit_phrase_id.emplace(kUnitPrefix.size() + unit.size(), '\0');
+    std::memcpy(id.data(), kUnitPrefix.data(), kUnitPrefix.size());
+    std::memcpy(id.data() + kUnitPrefix.size(), unit.data(), unit.size());
+}
+
 void set_distance(ContentTable& content, const Distance& distance) {
-    content.distance_unit_phrase_id = kUnitPrefix + *distance.unit;
+    set_unit_phrase_id(content, *distance.unit);
     content.distance_value = *distance.formatted_value_in_units;
 }
 
@@ -34,24 +43,48 @@ void drop_distance(ContentTable& content) {
     content.distance_value.reset();
 }
 
-// A text of a rule's setting: it lives as long as the package's rules.
-std::optional<Word> text_field(const nlohmann::json* record, const char* name) {
-    if (record == nullptr || !record->is_object()) {
+// A text of a rule's record (the setting of `leaf`): it lives as long as the
+// package's rules.
+std::optional<Word> text_field(const ConfigNode* leaf, RecordField name) {
+    const SettingField* field = leaf != nullptr ? leaf->field(name) : nullptr;
+    if (field == nullptr || !field->is_text) {
         return std::nullopt;
     }
-    auto it = record->find(name);
-    if (it == record->end() || !it->is_string()) {
-        return std::nullopt;
-    }
-    return Word::lasting(it->get_ref<const std::string&>());
+    return Word::lasting(field->text);
 }
 
-bool flag_field(const nlohmann::json* record, const char* name) {
-    if (record == nullptr || !record->is_object()) {
-        return false;
+// True when the rule's record has the field and it is not false.
+bool flag_field(const ConfigNode* leaf, RecordField name) {
+    const SettingField* field = leaf != nullptr ? leaf->field(name) : nullptr;
+    return field != nullptr && field->is_set;
+}
+
+// The setting of a leaf, or nullptr.
+const nlohmann::json* setting_of(const ConfigNode* leaf) {
+    return leaf != nullptr ? &*leaf->setting : nullptr;
+}
+
+const ConfigNode* arrival_leaf(std::string_view trigger, std::optional<std::string_view> order,
+                               std::string_view side_of_road,
+                               const ConfigNode* arrival_information_rules) {
+    AttributeTable attributes;
+    attributes.set(Attribute::trigger, trigger)
+        .set(Attribute::instruction_order, order)
+        .set(Attribute::side_of_road, side_of_road);
+    return get_config_leaf(arrival_information_rules, &attributes);
+}
+
+const ConfigNode* enter_highway_leaf(std::optional<std::string_view> turn, std::string_view trigger,
+                                     std::optional<std::string_view> order,
+                                     const ConfigNode* turn_rules) {
+    if (!turn) {
+        return nullptr;
     }
-    auto it = record->find(name);
-    return it != record->end() && setting_is_set(&*it);
+    AttributeTable attributes;
+    attributes.set(Attribute::turn, *turn)
+        .set(Attribute::trigger, trigger)
+        .set(Attribute::instruction_order, order);
+    return get_config_leaf(turn_rules, &attributes);
 }
 
 // The phrase id of a highway category ("regular" or "urban").
@@ -65,30 +98,19 @@ std::optional<Word> highway_category_phrase(std::string_view category) {
     return std::nullopt;
 }
 
-// The names are moved into the content: call this after the last look at them.
-void add_direction(ContentTable& content, std::optional<DirectionInformation> direction) {
-    if (!direction) {
-        return;
-    }
-    content.street = std::move(direction->street);
-    content.route = std::move(direction->route);
-    content.signpost = std::move(direction->signpost);
-}
-
-// The names to speak, when the distance allows them.
-std::optional<DirectionInformation> direction_step(const MessageTable& message,
-                                                   const SelectionRules& rules,
-                                                   std::optional<std::string_view> action,
-                                                   std::optional<std::string_view> purpose) {
-    if (!use_direction_information(message.trigger, message.road_class,
-                                   message.distance.value_in_meters,
-                                   rules.get(Rule::direction_information_limit))) {
-        return std::nullopt;
-    }
-    return get_direction_information(
-        message.order, message.trigger, message.instruction_class, message.road_class,
-        message.street, message.route, message.signpost_route, message.signpost,
-        rules.get(Rule::filter_direction_information), action, purpose);
+// The names to speak, when the distance allows them, copied straight into
+// the content (which holds none yet). False when no list of names applies.
+bool add_direction(ContentTable& content, const MessageTable& message,
+                   const SelectionRules& rules, std::optional<std::string_view> action,
+                   std::optional<std::string_view> purpose) {
+    return use_direction_information(message.trigger, message.road_class,
+                                     message.distance.value_in_meters,
+                                     rules.get(Rule::direction_information_limit)) &&
+           select_direction_information(
+               message.order, message.trigger, message.instruction_class, message.road_class,
+               message.street, message.route, message.signpost_route, message.signpost,
+               rules.get(Rule::filter_direction_information), action, purpose,
+               {content.street, content.route, content.signpost});
 }
 
 std::optional<NaturalGuidanceElement> landmark_choice(const MessageTable& message,
@@ -124,13 +146,13 @@ void add_turn(ContentTable& content, const std::optional<ActionContent>& action_
 }
 
 // The landmark of a junction or of a highway entry announced as a turn: kept
-// unless the names or the lane phrase beside it exclude it.
+// unless the names (those of `add_direction`) or the lane phrase beside it
+// exclude it.
 void add_turn_landmark(ContentTable& content, const MessageTable& message,
-                       const SelectionRules& rules,
-                       const std::optional<DirectionInformation>& direction,
+                       const SelectionRules& rules, bool has_direction,
                        const std::optional<ActionContent>& action_content) {
     auto element = landmark_choice(message, rules);
-    if (excluded_by_direction(direction, element,
+    if (excluded_by_direction(has_direction, content, element,
                               rules.get(Rule::use_natural_guidance_with_direction)) ||
         excluded_by_lane_information(action_content, element, message.order,
                                      rules.get(Rule::use_natural_guidance_with_lane_information))) {
@@ -146,10 +168,12 @@ std::optional<ContentTable> get_suppressed_instruction(
     std::optional<std::string_view> distance_unit,
     std::optional<std::string_view> formatted_distance_in_units,
     const ConfigNode* suppressing_threshold) {
-    const auto reached = [&](const char* distance_flag) {
-        AttributeTable attributes;
-        attributes.set("distance_flag", distance_flag).set("road_class", road_class);
-        const auto threshold = setting_number(get_config_value(suppressing_threshold, &attributes));
+    // One table serves both walks: the flag set last is the one they see.
+    AttributeTable attributes;
+    attributes.set(Attribute::road_class, road_class);
+    const auto reached = [&](std::string_view distance_flag) {
+        attributes.set(Attribute::distance_flag, distance_flag);
+        const auto threshold = get_config_number(suppressing_threshold, &attributes);
         return threshold && distance_in_meters && *distance_in_meters >= *threshold;
     };
     // The rule walks come first: most maneuvers are announced by their class.
@@ -177,7 +201,7 @@ std::optional<ContentTable> get_suppressed_instruction(
     // Without a unit and a text the distance cannot be spoken: the driver is
     // told to follow the road alone.
     if (distance_unit && formatted_distance_in_units) {
-        content.distance_unit_phrase_id.emplace(kUnitPrefix).append(*distance_unit);
+        set_unit_phrase_id(content, *distance_unit);
         content.distance_value.emplace(*formatted_distance_in_units);
         content.additional_information =
             *content.additional_information == "road" ? Word("distance-road") : Word("distance-highway");
@@ -190,9 +214,9 @@ bool _is_immediate_maneuver(const MessageTable& message, const ConfigNode* close
         return false;
     }
     AttributeTable attributes;
-    attributes.set("road_class", message.road_class)
-        .set("instruction_class", message.instruction_class);
-    const auto limit = setting_number(get_config_value(close_distance_limit, &attributes));
+    attributes.set(Attribute::road_class, message.road_class)
+        .set(Attribute::instruction_class, message.instruction_class);
+    const auto limit = get_config_number(close_distance_limit, &attributes);
     if (!limit) {
         return true;
     }
@@ -239,13 +263,10 @@ std::optional<Word> get_additional_info(const ContentTable& c) {
         }
         return summaries;
     }();
-    const bool present[] = {c.street || c.route || c.signpost, c.exit_name.has_value(),
-                            c.goal.has_value(),                c.highway_category.has_value(),
-                            c.natural_guidance.has_value(),    c.side_of_road.has_value()};
-    std::size_t mask = 0;
-    for (std::size_t i = 0; i < kComponents.size(); ++i) {
-        mask |= present[i] ? std::size_t{1} << i : 0;
-    }
+    const std::size_t mask = (c.street || c.route || c.signpost ? 1u : 0u) |
+                             (c.exit_name ? 2u : 0u) | (c.goal ? 4u : 0u) |
+                             (c.highway_category ? 8u : 0u) | (c.natural_guidance ? 16u : 0u) |
+                             (c.side_of_road ? 32u : 0u);
     if (mask == 0) {
         return std::nullopt;
     }
@@ -278,8 +299,10 @@ const TurnRow* turn_row(std::optional<std::string_view> turn) {
     if (!turn) {
         return nullptr;
     }
+    // Most rows share a length with the turn but not its first letter.
     for (const TurnRow& row : kTurns) {
-        if (*turn == row.turn) {
+        if (row.turn.size() == turn->size() && row.turn.front() == turn->front() &&
+            row.turn == *turn) {
             return &row;
         }
     }
@@ -389,11 +412,7 @@ const nlohmann::json* get_arrival_information(std::string_view trigger,
                                               std::optional<std::string_view> order,
                                               std::string_view side_of_road,
                                               const ConfigNode* arrival_information_rules) {
-    AttributeTable attributes;
-    attributes.set("trigger", trigger)
-        .set("instruction_order", order)
-        .set("side_of_road", side_of_road);
-    return get_config_value(arrival_information_rules, &attributes);
+    return setting_of(arrival_leaf(trigger, order, side_of_road, arrival_information_rules));
 }
 
 std::optional<Word> get_goal(const MessageTable& message) {
@@ -434,7 +453,7 @@ std::optional<std::string> get_roundabout_exit_number(
 bool get_use_exit_roundabout(std::string_view trigger,
                              const ConfigNode* use_exit_roundabout_rules) {
     AttributeTable attributes;
-    attributes.set("trigger", trigger);
+    attributes.set(Attribute::trigger, trigger);
     return setting_is_set(get_config_value(use_exit_roundabout_rules, &attributes));
 }
 
@@ -442,14 +461,7 @@ const nlohmann::json* get_enter_highway_turn_information(std::optional<std::stri
                                                          std::string_view trigger,
                                                          std::optional<std::string_view> order,
                                                          const ConfigNode* turn_rules) {
-    if (!turn) {
-        return nullptr;
-    }
-    AttributeTable attributes;
-    attributes.set("turn", *turn)
-        .set("trigger", trigger)
-        .set("instruction_order", order);
-    return get_config_value(turn_rules, &attributes);
+    return setting_of(enter_highway_leaf(turn, trigger, order, turn_rules));
 }
 
 bool get_use_continue_purpose(std::optional<std::string_view> order, std::string_view trigger,
@@ -459,9 +471,9 @@ bool get_use_continue_purpose(std::optional<std::string_view> order, std::string
         return false;
     }
     AttributeTable attributes;
-    attributes.set("instruction_order", order)
-        .set("trigger", trigger)
-        .set("road_change", road_change ? "true" : "false");
+    attributes.set(Attribute::instruction_order, order)
+        .set(Attribute::trigger, trigger)
+        .set(Attribute::road_change, road_change ? "true" : "false");
     return setting_is_set(get_config_value(use_continue_purpose_rules, &attributes));
 }
 
@@ -474,11 +486,11 @@ const nlohmann::json* get_use_exit_purpose(std::optional<std::string_view> order
         return nullptr;
     }
     AttributeTable attributes;
-    attributes.set("instruction_order", order)
-        .set("trigger", trigger)
-        .set("exit_info", get_exit_key(exit_name).value_or("{}"));
+    attributes.set(Attribute::instruction_order, order)
+        .set(Attribute::trigger, trigger)
+        .set(Attribute::exit_info, get_exit_key(exit_name).value_or("{}"));
     if (leaving_highway) {
-        attributes.set("leaving_highway", *leaving_highway ? "true" : "false");
+        attributes.set(Attribute::leaving_highway, *leaving_highway ? "true" : "false");
     }
     return get_config_value(use_exit_purpose_rules, &attributes);
 }
@@ -506,15 +518,15 @@ bool get_road_change(const std::optional<DirectionElement>& current_route,
 
 ContentTable select_arrival(const MessageTable& message, const SelectionRules& rules) {
     ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
-    const nlohmann::json* record = instruction::get_arrival_information(
-        message.trigger, message.order, message.side_of_road.value_or("none"),
-        rules.get(Rule::arrival_information));
+    const ConfigNode* record = arrival_leaf(message.trigger, message.order,
+                                            message.side_of_road.value_or("none"),
+                                            rules.get(Rule::arrival_information));
     content.goal = instruction::get_goal(message);
-    content.action = text_field(record, "action");
-    if (flag_field(record, "side_of_road")) {
+    content.action = text_field(record, RecordField::action);
+    if (flag_field(record, RecordField::side_of_road)) {
         content.side_of_road = instruction::get_side_of_road(message);
     }
-    if (flag_field(record, "notification")) {
+    if (flag_field(record, RecordField::notification)) {
         content.prompt_class = "notification";
         return content;
     }
@@ -533,13 +545,12 @@ ContentTable select_uturn(const MessageTable& message, const SelectionRules& rul
 ContentTable select_ferry(const MessageTable& message, const SelectionRules& rules) {
     ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
     content.action = "takeferry";
-    auto direction = direction_step(message, rules, content.action, std::nullopt);
+    const bool has_direction = add_direction(content, message, rules, content.action, std::nullopt);
     auto element = landmark_choice(message, rules);
-    if (!excluded_by_direction(direction, element,
+    if (!excluded_by_direction(has_direction, content, element,
                                rules.get(Rule::use_natural_guidance_with_direction))) {
         add_landmark(content, std::move(element), rules);
     }
-    add_direction(content, std::move(direction));
     content.additional_information = get_additional_info(content);
     return content;
 }
@@ -551,7 +562,7 @@ ContentTable select_exit_roundabout(const MessageTable& message, const Selection
         return ContentTable{};
     }
     content.action = "takeexit";
-    add_direction(content, direction_step(message, rules, content.action, std::nullopt));
+    add_direction(content, message, rules, content.action, std::nullopt);
     content.additional_information = get_additional_info(content);
     return content;
 }
@@ -565,29 +576,27 @@ ContentTable select_roundabout(const MessageTable& message, const SelectionRules
         return content;
     }
     content.action = "exitroundabout";
-    add_direction(content, direction_step(message, rules, content.action, std::nullopt));
+    add_direction(content, message, rules, content.action, std::nullopt);
     content.additional_information = get_additional_info(content);
     return content;
 }
 
 ContentTable select_enter_highway(const MessageTable& message, const SelectionRules& rules) {
     ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
-    const nlohmann::json* record = instruction::get_enter_highway_turn_information(
-        message.turn, message.trigger, message.order,
-        rules.get(Rule::enter_highway_turn_information));
-    const auto action = text_field(record, "action");
+    const ConfigNode* record = enter_highway_leaf(message.turn, message.trigger, message.order,
+                                                  rules.get(Rule::enter_highway_turn_information));
+    const auto action = text_field(record, RecordField::action);
     if (is_text(action, "join")) {
         content.action = "join";
         if (message.highway_category) {
             content.highway_category = highway_category_phrase(*message.highway_category);
         }
     } else if (is_text(action, "turnkeep")) {
-        const auto purpose = text_field(record, "purpose");
+        const auto purpose = text_field(record, RecordField::purpose);
         const auto action_content = turn_step(message, rules, std::nullopt, purpose);
         add_turn(content, action_content);
-        auto direction = direction_step(message, rules, std::string("turnkeep"), purpose);
-        add_turn_landmark(content, message, rules, direction, action_content);
-        add_direction(content, std::move(direction));
+        const bool has_direction = add_direction(content, message, rules, "turnkeep", purpose);
+        add_turn_landmark(content, message, rules, has_direction, action_content);
         if (purpose) {
             content.purpose = purpose;
             if (!content.route && message.highway_category) {
@@ -603,9 +612,8 @@ ContentTable select_junction(const MessageTable& message, const SelectionRules& 
     ContentTable content = select_common_content(message, rules.get(Rule::close_distance_limit));
     const auto action_content = turn_step(message, rules, message.breaks_before_turn, std::nullopt);
     add_turn(content, action_content);
-    auto direction = direction_step(message, rules, content.action, std::nullopt);
-    add_turn_landmark(content, message, rules, direction, action_content);
-    add_direction(content, std::move(direction));
+    const bool has_direction = add_direction(content, message, rules, content.action, std::nullopt);
+    add_turn_landmark(content, message, rules, has_direction, action_content);
     content.additional_information = get_additional_info(content);
     return content;
 }
@@ -631,7 +639,7 @@ ContentTable select_highway_turn(const MessageTable& message, const SelectionRul
     content.purpose = instruction::get_highway_turn_purpose(exit_flag, continue_flag);
     add_turn(content, turn_step(message, rules, std::nullopt, content.purpose));
     if (use_direction) {
-        add_direction(content, direction_step(message, rules, content.action, content.purpose));
+        add_direction(content, message, rules, content.action, content.purpose);
     }
     content.additional_information = get_additional_info(content);
     return content;

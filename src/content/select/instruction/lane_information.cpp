@@ -79,8 +79,8 @@ bool _is_distance_within_lane_information_limit(std::string_view trigger,
                                                 std::optional<double> distance_in_meters,
                                                 const ConfigNode* lane_information_limit) {
     AttributeTable attributes;
-    attributes.set("trigger", trigger).set("road_class", road_class);
-    const auto limit = setting_number(get_config_value(lane_information_limit, &attributes));
+    attributes.set(Attribute::trigger, trigger).set(Attribute::road_class, road_class);
+    const auto limit = get_config_number(lane_information_limit, &attributes);
     return !(limit && distance_in_meters && *distance_in_meters > *limit);
 }
 
@@ -125,7 +125,7 @@ std::string _get_lane_side(const LaneRecommendation& lanes, std::string_view tur
 
 bool _is_within_lane_count_limit(int lane_count, const ConfigNode* lane_count_limit) {
     const AttributeTable none;
-    const auto limit = setting_number(get_config_value(lane_count_limit, &none));
+    const auto limit = get_config_number(lane_count_limit, &none);
     return !(limit && lane_count > *limit);
 }
 

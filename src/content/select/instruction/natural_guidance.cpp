@@ -11,7 +11,7 @@ namespace {
 
 std::optional<double> number_rule(const ConfigNode* rule) {
     const AttributeTable none;
-    return setting_number(get_config_value(rule, &none));
+    return get_config_number(rule, &none);
 }
 
 bool counted_kind(std::string_view type) {
@@ -133,16 +133,16 @@ std::optional<NaturalGuidanceElement> get_element(
         return std::nullopt;
     }
     AttributeTable attributes;
-    attributes.set("instruction_order", order)
-        .set("trigger", trigger)
-        .set("instruction_class", instruction_class);
+    attributes.set(Attribute::instruction_order, order)
+        .set(Attribute::trigger, trigger)
+        .set(Attribute::instruction_class, instruction_class);
     if (setting_is_false(get_config_value(use_natural_guidance_with_trigger, &attributes))) {
         return std::nullopt;
     }
     AttributeTable by_trigger;
-    by_trigger.set("trigger", trigger);
+    by_trigger.set(Attribute::trigger, trigger);
     if (const auto limit =
-            setting_number(get_config_value(natural_guidance_distance_limit, &by_trigger));
+            get_config_number(natural_guidance_distance_limit, &by_trigger);
         limit && distance_in_meters && *distance_in_meters > *limit) {
         return std::nullopt;
     }
@@ -167,30 +167,49 @@ bool excludes_distance(const std::optional<NaturalGuidanceElement>& natural_guid
         return false;
     }
     AttributeTable attributes;
-    attributes.set("natural_guidance_type", natural_guidance_element->type);
+    attributes.set(Attribute::natural_guidance_type, natural_guidance_element->type);
     if (setting_is_set(get_config_value(use_distance_with_natural_guidance_switch, &attributes))) {
         return false;
     }
     return !(natural_guidance_element->count && *natural_guidance_element->count == 0);
 }
 
-bool excluded_by_direction(const std::optional<DirectionInformation>& direction_information,
-                           const std::optional<NaturalGuidanceElement>& natural_guidance_element,
-                           const ConfigNode* use_natural_guidance_with_direction_rules) {
-    if (!natural_guidance_element || !direction_information) {
-        return false;
-    }
-    const auto key =
-        get_direction_information_key(direction_information->street, direction_information->route,
-                                      std::nullopt, direction_information->signpost);
+namespace {
+
+// The test of `excluded_by_direction` on the names selected.
+bool excluded_by_names(const std::optional<DirectionElement>& street,
+                       const std::optional<DirectionElement>& route,
+                       const std::optional<DirectionElement>& signpost,
+                       const NaturalGuidanceElement& natural_guidance_element,
+                       const ConfigNode* use_natural_guidance_with_direction_rules) {
+    const auto key = get_direction_information_key(street, route, std::nullopt, signpost);
     if (!key) {
         return false;
     }
     AttributeTable attributes;
-    attributes.set("natural_guidance_type", natural_guidance_element->type)
-        .set("direction_info", *key);
+    attributes.set(Attribute::natural_guidance_type, natural_guidance_element.type)
+        .set(Attribute::direction_info, *key);
     return !setting_is_set(
         get_config_value(use_natural_guidance_with_direction_rules, &attributes));
+}
+
+}  // namespace
+
+bool excluded_by_direction(const std::optional<DirectionInformation>& direction_information,
+                           const std::optional<NaturalGuidanceElement>& natural_guidance_element,
+                           const ConfigNode* use_natural_guidance_with_direction_rules) {
+    return natural_guidance_element && direction_information &&
+           excluded_by_names(direction_information->street, direction_information->route,
+                             direction_information->signpost, *natural_guidance_element,
+                             use_natural_guidance_with_direction_rules);
+}
+
+bool excluded_by_direction(bool has_direction, const ContentTable& content,
+                           const std::optional<NaturalGuidanceElement>& natural_guidance_element,
+                           const ConfigNode* use_natural_guidance_with_direction_rules) {
+    return natural_guidance_element && has_direction &&
+           excluded_by_names(content.street, content.route, content.signpost,
+                             *natural_guidance_element, use_natural_guidance_with_direction_rules);
 }
 
 bool excluded_by_lane_information(
@@ -202,7 +221,7 @@ bool excluded_by_lane_information(
         return false;
     }
     AttributeTable attributes;
-    attributes.set("instruction_order", instruction_order);
+    attributes.set(Attribute::instruction_order, instruction_order);
     return !setting_is_set(
         get_config_value(use_natural_guidance_with_lane_information_rules, &attributes));
 }

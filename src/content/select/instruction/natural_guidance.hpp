@@ -44,6 +44,12 @@ bool excluded_by_direction(const std::optional<DirectionInformation>& direction_
                            const std::optional<NaturalGuidanceElement>& natural_guidance_element,
                            const ConfigNode* use_natural_guidance_with_direction_rules);
 
+// The same test for names already put into a content: `has_direction` tells
+// that a list of names applied to it.
+bool excluded_by_direction(bool has_direction, const ContentTable& content,
+                           const std::optional<NaturalGuidanceElement>& natural_guidance_element,
+                           const ConfigNode* use_natural_guidance_with_direction_rules);
+
 // True when the landmark is not to be spoken beside the turn's lane phrase.
 bool excluded_by_lane_information(
     const std::optional<ActionContent>& action_content,
