@@ -1,6 +1,7 @@
 // The entry of a voice package: loading, and the pipeline of one event.
 #include "routespeak/voice_package.hpp"
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -177,7 +178,12 @@ struct VoicePackage::Impl final : LanguageSource {
     std::string current_format_name;
     std::string audio_path;  // the host's audio folder with its separator
 
-    std::optional<PromptTable> last_prompt;
+    // The prompt tables of the last call and of the call in progress: a call
+    // builds its table in the other slot and makes it the last one when it
+    // succeeds, so no table is moved.
+    std::array<std::optional<PromptTable>, 2> prompts;
+    std::size_t last = 0;
+    const std::optional<PromptTable>& last_prompt() const { return prompts[last]; }
     bool wrote = false;
 
     void take_language_code() { language_code.assign(get_language_code(input)); }
@@ -290,8 +296,8 @@ void VoicePackage::Impl::get_text_output() {
     const TextMap& settings = input.voice_settings ? *input.voice_settings : kNoSettings;
     const SelectionRules selection_rules = get_selection_rules(rules, settings);
 
-    std::optional<PromptTable> prompt_table =
-        select(*message, next_message ? &*next_message : nullptr, selection_rules);
+    std::optional<PromptTable>& prompt_table = prompts[1 - last];
+    select_into(prompt_table, *message, next_message ? &*next_message : nullptr, selection_rules);
 
     take_language_code();
     static const std::string kOutputFormat = "tts_output_format";
@@ -312,7 +318,7 @@ void VoicePackage::Impl::get_text_output() {
     std::string adapted = sentence.empty()
                               ? std::string()
                               : adapt(sentence, format_table(output_format), audio_folder());
-    last_prompt = std::move(prompt_table);
+    last = 1 - last;
     input.result_list.clear();
     input.result_list.push_back(std::move(adapted));
     wrote = true;
@@ -370,11 +376,11 @@ bool VoicePackage::has_template(std::string_view prompt_id) {
 const std::filesystem::path& VoicePackage::folder() const noexcept { return impl_->folder; }
 
 std::optional<std::string> VoicePackage::last_prompt_id() const {
-    return impl_->last_prompt ? impl_->last_prompt->prompt_id : std::nullopt;
+    return impl_->last_prompt() ? impl_->last_prompt()->prompt_id : std::nullopt;
 }
 
 nlohmann::json VoicePackage::last_prompt_table() const {
-    return impl_->last_prompt ? to_json(*impl_->last_prompt) : nlohmann::json();
+    return impl_->last_prompt() ? to_json(*impl_->last_prompt()) : nlohmann::json();
 }
 
 }  // namespace routespeak

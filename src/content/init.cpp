@@ -73,35 +73,36 @@ ContentTable _select_instruction(const MessageTable& message, const SelectionRul
     return ContentTable{};
 }
 
-std::optional<PromptTable> select(const MessageTable& message, const MessageTable* next_message,
-                                  const SelectionRules& rules) {
+void select_into(std::optional<PromptTable>& table, const MessageTable& message,
+                 const MessageTable* next_message, const SelectionRules& rules) {
+    table.reset();
     if (is_ignored_warning(rules, message)) {
-        return std::nullopt;
+        return;
     }
-    // The tables are built where they are returned: they are large to move.
-    std::optional<PromptTable> table;
+    // Each content is built where it is kept: the tables are large to move.
+    const auto current = [&](auto select_content) {
+        table.emplace(BuiltBy{[&] { return PromptTable{select_content(), std::nullopt, std::nullopt}; }});
+    };
     const Word trigger_class = message.trigger_class;
     if (trigger_class == "simple_warning") {
-        table.emplace(BuiltBy{[&] {
-            return get_prompt_table(select_simple_warning(message.trigger), std::nullopt);
-        }});
+        current([&] { return select_simple_warning(message.trigger); });
     } else if (trigger_class == "safety_camera_warning") {
-        table.emplace(BuiltBy{[&] {
-            return get_prompt_table(select_safety_camera_warning(message), std::nullopt);
-        }});
+        current([&] { return select_safety_camera_warning(message); });
     } else if (trigger_class == "traffic_ahead_warning") {
-        table.emplace(BuiltBy{[&] {
-            return get_prompt_table(select_traffic_ahead_warning(message), std::nullopt);
-        }});
+        current([&] { return select_traffic_ahead_warning(message); });
     } else {
-        table.emplace(BuiltBy{[&] {
-            return PromptTable{_select_instruction(message, rules), std::nullopt, std::nullopt};
-        }});
+        current([&] { return _select_instruction(message, rules); });
         if (next_message != nullptr && next_message->trigger_class == "instruction") {
             table->next.emplace(BuiltBy{[&] { return _select_instruction(*next_message, rules); }});
         }
-        set_prompt_id(*table);
     }
+    set_prompt_id(*table);
+}
+
+std::optional<PromptTable> select(const MessageTable& message, const MessageTable* next_message,
+                                  const SelectionRules& rules) {
+    std::optional<PromptTable> table;
+    select_into(table, message, next_message, rules);
     return table;
 }
 
