@@ -183,6 +183,10 @@ struct VoicePackage::Impl final : LanguageSource {
     // succeeds, so no table is moved.
     std::array<std::optional<PromptTable>, 2> prompts;
     std::size_t last = 0;
+    // The buffers of the sentence and of its adapted form, kept from call to
+    // call.
+    std::string sentence;
+    std::string adapted;
     const std::optional<PromptTable>& last_prompt() const { return prompts[last]; }
     bool wrote = false;
 
@@ -306,21 +310,24 @@ void VoicePackage::Impl::get_text_output() {
         output_format = it->second;
     }
 
-    std::string sentence;
     try {
-        sentence = realize(prompt_table ? &*prompt_table : nullptr, *this, output_format);
+        realize_into(sentence, prompt_table ? &*prompt_table : nullptr, *this, output_format);
     } catch (const text::PatternError& e) {
         throw PackageError("translations/" + language_code + "/mods", "", e.what());
     }
 
     // An empty sentence needs no format table, so an unknown format only
     // fails a call that has something to say.
-    std::string adapted = sentence.empty()
-                              ? std::string()
-                              : adapt(sentence, format_table(output_format), audio_folder());
+    if (sentence.empty()) {
+        adapted.clear();
+    } else {
+        adapt_into(adapted, sentence, format_table(output_format), audio_folder());
+    }
     last = 1 - last;
-    input.result_list.clear();
-    input.result_list.push_back(std::move(adapted));
+    // The result takes the new text's buffer and hands its old one to the
+    // next call.
+    input.result_list.resize(1);
+    input.result_list.front().swap(adapted);
     wrote = true;
 }
 

@@ -93,9 +93,16 @@ std::optional<std::string> _get_replacement_value(std::string_view placeholder,
 
 std::string adapt(std::string_view raw_prompt, const TextTable& variables,
                   std::string_view file_path) {
+    std::string out;
+    adapt_into(out, raw_prompt, variables, file_path);
+    return out;
+}
+
+void adapt_into(std::string& out, std::string_view raw_prompt, const TextTable& variables,
+                std::string_view file_path) {
     // Each placeholder is replaced where it stands: control texts never hold
     // a placeholder of the sentence, so one pass from the left is exact.
-    std::string out;
+    out.clear();
     out.reserve(raw_prompt.size());
     std::size_t pos = 0;
     std::string_view placeholder;
@@ -108,7 +115,6 @@ std::string adapt(std::string_view raw_prompt, const TextTable& variables,
         pos = at + placeholder.size();
     }
     out.append(raw_prompt, pos);
-    return out;
 }
 
 }  // namespace routespeak

@@ -25,5 +25,8 @@ std::optional<std::string> _get_replacement_value(std::string_view placeholder,
 // separator.
 std::string adapt(std::string_view raw_prompt, const TextTable& variables,
                   std::string_view file_path);
+// The same, written into `out` (emptied first), whose buffer is kept.
+void adapt_into(std::string& out, std::string_view raw_prompt, const TextTable& variables,
+                std::string_view file_path);
 
 }  // namespace routespeak

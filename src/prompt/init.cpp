@@ -234,23 +234,32 @@ std::string _cleanup(std::string phrase) {
     return phrase;
 }
 
-std::string realize(const PromptTable* prompt_table, LanguageSource& language,
-                    std::string_view output_format) {
+void realize_into(std::string& sentence, const PromptTable* prompt_table,
+                  LanguageSource& language, std::string_view output_format) {
+    sentence.clear();
     const TextTable& templates = language.templates();
     if (prompt_table == nullptr || !prompt_table->prompt_id) {
-        return {};
+        return;
     }
     const std::string* tmpl = templates.find(*prompt_table->prompt_id);
     if (tmpl == nullptr) {
-        return {};
+        return;
     }
     const LanguageTables& tables = language.tables();
     const Substitutes substitutes{tables.variables, tables.clauses, output_format,
                                   tables.clauses_file};
-    std::string sentence =
-        _substitute_placeholders(*tmpl, *prompt_table, substitutes, tables.mods);
+    append_substituted(sentence, *tmpl, *prompt_table, substitutes, tables.mods);
+    // Handed through the hook and the clean-up by moves: the buffer goes back
+    // to the caller.
     sentence = tables.mods->apply_language_specific_mods(std::move(sentence));
-    return _cleanup(std::move(sentence));
+    sentence = _cleanup(std::move(sentence));
+}
+
+std::string realize(const PromptTable* prompt_table, LanguageSource& language,
+                    std::string_view output_format) {
+    std::string sentence;
+    realize_into(sentence, prompt_table, language, output_format);
+    return sentence;
 }
 
 }  // namespace routespeak

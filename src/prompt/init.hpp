@@ -34,5 +34,8 @@ public:
 // id.
 std::string realize(const PromptTable* prompt_table, LanguageSource& language,
                     std::string_view output_format);
+// The same, written into `sentence` (emptied first), whose buffer is kept.
+void realize_into(std::string& sentence, const PromptTable* prompt_table,
+                  LanguageSource& language, std::string_view output_format);
 
 }  // namespace routespeak
