@@ -15,7 +15,12 @@ struct TriggerRow {
     Word trigger_class;
 };
 
+// The instruction triggers first: they come most often.
 constexpr std::array<TriggerRow, 11> kTriggers = {{
+    {"DISTANCE", "distance", "instruction"},
+    {"RANGE", "range", "instruction"},
+    {"ACTION", "action", "instruction"},
+    {"REMINDER", "reminder", "instruction"},
     {"TRAFFIC_WARNER", "traffic_warner", "traffic_ahead_warning"},
     {"SAFETY_CAMERA_WARNER", "safety_camera_warner", "safety_camera_warning"},
     {"SPEED_WARNER", "speed_warner", "simple_warning"},
@@ -23,18 +28,16 @@ constexpr std::array<TriggerRow, 11> kTriggers = {{
     {"GPS_SIGNAL_LOST", "gps_signal_lost", "simple_warning"},
     {"GPS_SIGNAL_RESTORED", "gps_signal_restored", "simple_warning"},
     {"TRAFFIC_DETOUR_FAILED", "traffic_detour_failed", "simple_warning"},
-    {"RANGE", "range", "instruction"},
-    {"REMINDER", "reminder", "instruction"},
-    {"DISTANCE", "distance", "instruction"},
-    {"ACTION", "action", "instruction"},
 }};
 
 const TriggerRow* trigger_row(const InputTable& input) {
     if (!input.trigger) {
         return nullptr;
     }
+    const std::string_view trigger = *input.trigger;
     for (const TriggerRow& row : kTriggers) {
-        if (*input.trigger == row.host) {
+        if (trigger.size() == row.host.size() && trigger[0] == row.host[0] &&
+            trigger == row.host) {
             return &row;
         }
     }
@@ -52,10 +55,20 @@ std::string get_trigger(std::string_view trigger) { return text::to_lower_ascii(
 
 std::string_view get_language_code(const InputTable& input) {
     static const std::string kLanguageCode = "language_code";
-    if (input.main_attribute_array) {
-        auto it = input.main_attribute_array->find(kLanguageCode);
-        if (it != input.main_attribute_array->end()) {
-            return it->second;
+    if (!input.main_attribute_array) {
+        return {};
+    }
+    const TextMap& attributes = *input.main_attribute_array;
+    // The manifest's attributes are a handful: a scan that compares lengths
+    // first is quicker than a search of the tree. A host that set many is
+    // searched.
+    if (attributes.size() > 8) {
+        auto it = attributes.find(kLanguageCode);
+        return it != attributes.end() ? std::string_view(it->second) : std::string_view();
+    }
+    for (const auto& [key, value] : attributes) {
+        if (key.size() == kLanguageCode.size() && key == kLanguageCode) {
+            return value;
         }
     }
     return {};
