@@ -54,7 +54,7 @@ std::optional<Word> get_trigger_class(const InputTable& input) {
 std::string get_trigger(std::string_view trigger) { return text::to_lower_ascii(trigger); }
 
 std::string_view get_language_code(const InputTable& input) {
-    static const std::string kLanguageCode = "language_code";
+    constexpr std::string_view kLanguageCode = "language_code";
     if (!input.main_attribute_array) {
         return {};
     }
@@ -63,7 +63,8 @@ std::string_view get_language_code(const InputTable& input) {
     // first is quicker than a search of the tree. A host that set many is
     // searched.
     if (attributes.size() > 8) {
-        auto it = attributes.find(kLanguageCode);
+        static const std::string kKey(kLanguageCode);
+        auto it = attributes.find(kKey);
         return it != attributes.end() ? std::string_view(it->second) : std::string_view();
     }
     for (const auto& [key, value] : attributes) {
