@@ -1,5 +1,6 @@
 #include "prompt/init.hpp"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -129,27 +130,59 @@ bool append_placeholder_value(std::string& out, std::string_view name, const Pro
     return false;
 }
 
-// Offset of the first byte at or after `from` that is at most ' ' (blanks and
-// control bytes), or `size`. Eight bytes are tested at a time: subtracting
-// 0x21 from each sets the top bit of the first byte below 0x21, and of no
-// byte before it.
-std::size_t next_low_byte(const char* text, std::size_t from, std::size_t size) {
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Whether the clean-up changes the text at `i` (with a byte after it): a run
+// of two white space bytes, or a blank before a full stop.
+bool starts_change(const char* text, std::size_t i) {
+    return is_space(text[i]) &&
+           (is_space(text[i + 1]) || (text[i] == ' ' && text[i + 1] == '.'));
+}
+
+// Offset of the first byte where the clean-up changes the text, or `size`.
+// Eight offsets are tested at a time: the bytes there and the bytes after
+// them are marked when they are at most ' ' (blanks and control bytes), or
+// a full stop. Subtracting 0x21 from each byte sets the top bit of every
+// byte below 0x21 (a borrow may also mark a '!' after one); a full stop is
+// found as a zero byte the same way. Every offset where the text changes is
+// marked, and each marked one is checked. The last bytes are tested from a
+// copy filled up with letters.
+std::size_t next_change(const char* text, std::size_t size) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
         constexpr std::uint64_t kTops = 0x8080808080808080ULL;
-        for (; from + 8 <= size; from += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text + from, 8);
-            const std::uint64_t low = (word - kOnes * 0x21) & ~word & kTops;
-            if (low != 0) {
-                return from + static_cast<std::size_t>(std::countr_zero(low)) / 8;
+        const auto low_bytes = [](std::uint64_t word) { return (word - kOnes * 0x21) & ~word & kTops; };
+        const auto zero_bytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kTops; };
+        std::array<char, 16> tail;
+        for (std::size_t from = 0; from + 1 < size; from += 8) {
+            const char* bytes = text + from;
+            if (from + 9 > size) {
+                tail.fill('x');
+                std::memcpy(tail.data(), bytes, size - from);
+                bytes = tail.data();
+            }
+            std::uint64_t here;
+            std::uint64_t next;
+            std::memcpy(&here, bytes, 8);
+            std::memcpy(&next, bytes + 1, 8);
+            std::uint64_t marks =
+                low_bytes(here) & (low_bytes(next) | zero_bytes(next ^ (kOnes * '.')));
+            while (marks != 0) {
+                const std::size_t i = from + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+                if (starts_change(text, i)) {
+                    return i;
+                }
+                marks &= marks - 1;
             }
         }
+        return size;
     }
-    while (from < size && static_cast<unsigned char>(text[from]) > ' ') {
-        ++from;
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        if (starts_change(text, i)) {
+            return i;
+        }
     }
-    return from;
+    return size;
 }
 
 }  // namespace
@@ -196,20 +229,14 @@ std::string _cleanup(std::string phrase) {
     if (!phrase.empty() && phrase[0] >= 'a' && phrase[0] <= 'z') {
         phrase[0] = static_cast<char>(phrase[0] - 'a' + 'A');
     }
-    auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     // One pass, written over the phrase itself: a run of two or more white
     // space bytes becomes one blank, a single one stays as it is, and a blank
     // directly before a full stop goes. Up to the first such run or blank
     // nothing moves, so the pass starts there.
     char* const text = phrase.data();
     const std::size_t size = phrase.size();
-    std::size_t first = next_low_byte(text, 0, size);
-    while (first + 1 < size &&
-           (!is_space(text[first]) ||
-            (!is_space(text[first + 1]) && (text[first] != ' ' || text[first + 1] != '.')))) {
-        first = next_low_byte(text, first + 1, size);
-    }
-    if (first + 1 >= size) {
+    const std::size_t first = next_change(text, size);
+    if (first >= size) {
         return phrase;
     }
     std::size_t out = first;

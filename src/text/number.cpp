@@ -1,5 +1,6 @@
 #include "text/number.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -53,6 +54,7 @@ std::optional<double> parse_decimal(std::string_view text) {
     }
     if (!any_digit) return std::nullopt;
     long long exponent = 0;
+    const std::size_t mantissa_end = i;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         bool negative = false;
@@ -64,6 +66,32 @@ std::optional<double> parse_decimal(std::string_view text) {
         if (negative) exponent = -exponent;
     }
     if (i != n) return std::nullopt;
+
+    if (mantissa_end == n && n <= 16) {
+        // At most fifteen digits and no exponent: the digits read as an
+        // integer are exact in a double, and so is the power of ten they are
+        // divided by, so the one division rounds the number correctly, as
+        // from_chars does.
+        std::int64_t digits = 0;
+        std::size_t fraction_digits = 0;
+        std::size_t digit_count = 0;
+        bool after_point = false;
+        for (const char c : text) {
+            if (c == '.') {
+                after_point = true;
+                continue;
+            }
+            digits = digits * 10 + (c - '0');
+            ++digit_count;
+            if (after_point) ++fraction_digits;
+        }
+        if (digit_count <= 15) {
+            static constexpr std::array<double, 16> kPowersOfTen = {
+                1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            return static_cast<double>(digits) / kPowersOfTen[fraction_digits];
+        }
+    }
 
     double value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + n, value,

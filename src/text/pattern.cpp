@@ -134,7 +134,7 @@ struct Item {
     ByteSet set;
     ItemKind kind = ItemKind::kSingle;
     Byte quant = 0;  // 0, '*', '+', '-' or '?'
-    Byte x = 0;      // kBalance: open byte; kBackRef: capture index
+    Byte x = 0;      // kBalance: open byte; kBackRef, kOpen, kOpenPosition, kClose: capture index
     Byte y = 0;      // kBalance: close byte
 };
 
@@ -294,15 +294,21 @@ public:
         if (prog_.anchored) {
             return may_continue(from, 0) && second_byte_fits(from) && try_at(from, start, stop);
         }
-        for (const Byte* s = from;; ++s) {
-            if (!prog_.prefix.empty()) {
-                if (s >= src_end_) return false;
+        if (!prog_.prefix.empty()) {
+            // The items of the prefix are the first items: where it is
+            // found, the match goes on after it.
+            for (const Byte* s = from; s < src_end_; ++s) {
                 const std::string_view rest(reinterpret_cast<const char*>(s),
                                             static_cast<std::size_t>(src_end_ - s));
                 const std::size_t at = rest.find(prog_.prefix);
                 if (at == std::string_view::npos) return false;
                 s += at;
-            } else if (prog_.first_byte >= 0) {
+                if (try_at(s, start, stop, prog_.prefix.size())) return true;
+            }
+            return false;
+        }
+        for (const Byte* s = from;; ++s) {
+            if (prog_.first_byte >= 0) {
                 if (s >= src_end_) return false;
                 s = static_cast<const Byte*>(
                     std::memchr(s, prog_.first_byte, static_cast<std::size_t>(src_end_ - s)));
@@ -345,6 +351,12 @@ public:
     }
     std::size_t cap_length(std::size_t i) const {
         return captures_[i].len < 0 ? 0 : static_cast<std::size_t>(captures_[i].len);
+    }
+
+    // The text of capture `i` (0-based) of the current match; a position
+    // capture is the empty text at its position.
+    std::string_view capture_view(std::size_t i) const {
+        return std::string_view(reinterpret_cast<const char*>(captures_[i].init), cap_length(i));
     }
 
     // Appends capture `i` (0-based) of the current match; with no captures,
@@ -399,11 +411,13 @@ private:
         return false;
     }
 
-    bool try_at(const Byte* s, const Byte*& start, const Byte*& stop) {
-        level_ = 0;
+    // A match at s whose first `skip` items (plain bytes) are known to match.
+    bool try_at(const Byte* s, const Byte*& start, const Byte*& stop, std::size_t skip = 0) {
         depth_ = kMaxMatchDepth;
-        const Byte* e = match(s, 0);
+        const Byte* e = match(s + skip, skip);
         if (e == nullptr) return false;
+        // A match passes every item, so every capture is set.
+        level_ = static_cast<int>(pattern_.capture_count_);
         start = s;
         stop = e;
         return true;
@@ -442,9 +456,19 @@ private:
             if (i == n_items_) return s;
             const Item& it = items_[i];
             switch (it.kind) {
-                case ItemKind::kOpen: return start_capture(s, i + 1, kCapUnfinished);
-                case ItemKind::kOpenPosition: return start_capture(s, i + 1, kCapPosition);
-                case ItemKind::kClose: return end_capture(s, i + 1);
+                // Each "(" and ")" belongs to one capture, known when the
+                // pattern is built: a capture is written where the match
+                // passes it, and a path that fails and is tried again
+                // passes it again, so nothing needs undoing.
+                case ItemKind::kOpen:
+                    captures_[it.x] = CaptureState{s, kCapUnfinished};
+                    continue;
+                case ItemKind::kOpenPosition:
+                    captures_[it.x] = CaptureState{s, kCapPosition};
+                    continue;
+                case ItemKind::kClose:
+                    captures_[it.x].len = s - captures_[it.x].init;
+                    continue;
                 case ItemKind::kEndAnchor: return s == src_end_ ? s : nullptr;
                 case ItemKind::kBalance:
                     s = match_balance(s, it.x, it.y);
@@ -503,23 +527,6 @@ private:
             if (!single(s, it)) return nullptr;
             ++s;
         }
-    }
-
-    const Byte* start_capture(const Byte* s, std::size_t next, std::ptrdiff_t what) {
-        captures_[level_] = CaptureState{s, what};  // the count is checked when built
-        ++level_;
-        const Byte* r = match(s, next);
-        if (r == nullptr) --level_;
-        return r;
-    }
-
-    const Byte* end_capture(const Byte* s, std::size_t next) {
-        int l = level_ - 1;
-        while (captures_[l].len != kCapUnfinished) --l;  // balanced when built
-        captures_[l].len = s - captures_[l].init;
-        const Byte* r = match(s, next);
-        if (r == nullptr) captures_[l].len = kCapUnfinished;
-        return r;
     }
 
     const Byte* match_balance(const Byte* s, Byte open, Byte close) const {
@@ -697,10 +704,12 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
             if (level >= kMaxCaptures) fail("too many captures", pat);
             if (p + 1 < end && pat[p + 1] == ')') {
                 item.kind = ItemKind::kOpenPosition;
+                item.x = static_cast<Byte>(level);
                 closed[level++] = true;
                 p += 2;
             } else {
                 item.kind = ItemKind::kOpen;
+                item.x = static_cast<Byte>(level);
                 closed[level] = false;
                 open[open_count++] = level++;
                 ++p;
@@ -710,7 +719,8 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
         }
         if (c == ')') {
             if (open_count == 0) fail("invalid pattern capture (unmatched ')')", pat);
-            closed[open[--open_count]] = true;
+            item.x = static_cast<Byte>(open[--open_count]);
+            closed[item.x] = true;
             item.kind = ItemKind::kClose;
             prog->items.push_back(item);
             ++p;
@@ -804,6 +814,11 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
         if (run.size() > prog->required.size()) prog->required = run;
     }
     if (prog->required.size() < 2) prog->required.clear();
+    // A scan that looks for the prefix first needs no other look for bytes
+    // the prefix holds.
+    if (!prog->anchored && prog->prefix.find(prog->required) != std::string::npos) {
+        prog->required.clear();
+    }
     program_ = std::move(prog);
 }
 
@@ -982,6 +997,27 @@ SubstResult substitute(std::string_view subject, const Pattern& pattern,
         });
     if (result.count == 0) result.text.assign(subject);
     return result;
+}
+
+std::size_t rewrite_in_place_erased(std::string& subject, const Pattern& pattern,
+                                    AppendMatch append, const void* context,
+                                    long max_replacements) {
+    SubstResult result = substitute_with(
+        subject, pattern, max_replacements,
+        [&](std::string& out, const PatternMatcher& m, const Byte* start, const Byte* stop) {
+            std::array<std::string_view, kMaxCaptures> captures;
+            const std::size_t count = m.level();
+            for (std::size_t i = 0; i < count; ++i) captures[i] = m.capture_view(i);
+            const std::string_view text(reinterpret_cast<const char*>(start),
+                                        static_cast<std::size_t>(stop - start));
+            const std::size_t before = out.size();
+            if (!append(context, out, MatchView{text, {captures.data(), count}})) {
+                out.resize(before);
+                out.append(text);
+            }
+        });
+    if (result.count != 0) subject = std::move(result.text);
+    return result.count;
 }
 
 std::optional<std::size_t> find_plain(std::string_view subject, std::string_view needle,

@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -131,6 +132,34 @@ using SubstFunction =
     std::function<std::optional<std::string>(std::string_view subject, const Match& match)>;
 SubstResult substitute(std::string_view subject, const Pattern& pattern,
                        const SubstFunction& replace, long max_replacements = -1);
+
+// One match as the callback of `rewrite_in_place` sees it: the matched text
+// and the text of each capture, as views into the subject (a position
+// capture is the empty view at its position). Valid during the call only.
+struct MatchView {
+    std::string_view text;
+    std::span<const std::string_view> captures;  // in order of their "(" in the pattern
+};
+
+// The type-erased callback under `rewrite_in_place`.
+using AppendMatch = bool (*)(const void* context, std::string& out, const MatchView& match);
+std::size_t rewrite_in_place_erased(std::string& subject, const Pattern& pattern,
+                                    AppendMatch append, const void* context,
+                                    long max_replacements);
+
+// Callback form that writes the replacement itself and costs no allocation
+// per match: `append(out, match)` appends the replacement of one match to
+// `out` and returns true, or returns false to keep the matched text (what
+// it appended then is dropped). `subject` is only rewritten when something
+// matched; gives the number of matches, kept ones included.
+template <typename Append>
+std::size_t rewrite_in_place(std::string& subject, const Pattern& pattern, const Append& append,
+                             long max_replacements = -1) {
+    const AppendMatch call = [](const void* context, std::string& out, const MatchView& match) {
+        return static_cast<bool>((*static_cast<const Append*>(context))(out, match));
+    };
+    return rewrite_in_place_erased(subject, pattern, call, &append, max_replacements);
+}
 
 // Convenience: pattern source given as text (checked on each call; prefer a
 // prebuilt Pattern on hot paths).

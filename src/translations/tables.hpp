@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,18 +54,85 @@ struct TextHash {
 };
 
 // Key to text, looked up without building a std::string.
+//
+// The rows are kept in one array and found through an open-addressing index
+// built as they are set: a lookup hashes the key once, and walks a few
+// adjacent slots instead of a chain of nodes. A slot holds the row's number
+// and the upper half of its key's hash, so a slot of another key is passed
+// without comparing the keys. The index is kept at most half full. The
+// tables are filled while a package loads: a text found stays where it is
+// until the next row is set.
 class TextTable {
 public:
     const std::string* find(std::string_view key) const {
-        auto it = rows_.find(key);
-        return it == rows_.end() ? nullptr : &it->second;
+        const std::size_t row = row_of(key, TextHash{}(key));
+        return row == kNoRow ? nullptr : &rows_[row].value;
     }
-    void set(std::string key, std::string value) { rows_[std::move(key)] = std::move(value); }
+    void set(std::string key, std::string value) {
+        const std::size_t hash = TextHash{}(key);
+        if (const std::size_t row = row_of(key, hash); row != kNoRow) {
+            rows_[row].value = std::move(value);
+            return;
+        }
+        rows_.push_back(Row{std::move(key), std::move(value)});
+        if (2 * rows_.size() > slots_.size()) {
+            rebuild_index(slots_.empty() ? 16 : 2 * slots_.size());
+        } else {
+            place(rows_.size() - 1, hash);
+        }
+    }
     std::size_t size() const noexcept { return rows_.size(); }
-    const auto& rows() const noexcept { return rows_; }
 
 private:
-    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> rows_;
+    struct Row {
+        std::string key;
+        std::string value;
+    };
+    struct Slot {
+        std::uint32_t tag = 0;  // upper half of the key's hash
+        std::uint32_t row = 0;  // the row's index + 1; 0 for an empty slot
+    };
+
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
+    static std::uint32_t tag_of(std::size_t hash) {
+        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
+    }
+
+    // The index of the row of `key` (whose hash is `hash`), or kNoRow.
+    std::size_t row_of(std::string_view key, std::size_t hash) const {
+        if (slots_.empty()) {
+            return kNoRow;
+        }
+        const std::uint32_t tag = tag_of(hash);
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.row == 0) {
+                return kNoRow;
+            }
+            if (slot.tag == tag && rows_[slot.row - 1].key == key) {
+                return slot.row - 1;
+            }
+        }
+    }
+    void place(std::size_t row, std::size_t hash) {
+        std::size_t i = hash & mask_;
+        while (slots_[i].row != 0) {
+            i = (i + 1) & mask_;
+        }
+        slots_[i] = Slot{tag_of(hash), static_cast<std::uint32_t>(row + 1)};
+    }
+    void rebuild_index(std::size_t slot_count) {
+        slots_.assign(slot_count, Slot{});
+        mask_ = slot_count - 1;
+        for (std::size_t row = 0; row < rows_.size(); ++row) {
+            place(row, TextHash{}(rows_[row].key));
+        }
+    }
+
+    std::vector<Row> rows_;
+    std::vector<Slot> slots_;  // a power of two in size
+    std::size_t mask_ = 0;
 };
 
 // Phrase id to phrase text. A language may keep rows of its own that are not

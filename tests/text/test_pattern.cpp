@@ -440,6 +440,31 @@ TEST(PatternSubstitute, CallbackEmptyMatches) {
     EXPECT_EQ(r.count, 3U);
 }
 
+TEST(PatternSubstitute, RewriteInPlaceAppendsOrKeeps) {
+    const Pattern number_word("(%d+) (%a+)()");
+    std::string text = "go 2 km then 1 mile";
+    std::vector<std::string> positions;
+    const std::size_t count =
+        rewrite_in_place(text, number_word, [&](std::string& out, const MatchView& m) {
+            positions.push_back(std::to_string(m.captures[2].data() - text.data()));
+            if (m.captures[1] == "mile") {
+                out += "dropped";  // taken back: the match is kept
+                return false;
+            }
+            out.append(m.captures[1]).append(" ").append(m.captures[0]);
+            return true;
+        });
+    EXPECT_EQ(count, 2U);
+    EXPECT_EQ(text, "go km 2 then 1 mile");
+    EXPECT_EQ(positions, (std::vector<std::string>{"7", "19"}));
+
+    std::string unchanged = "no numbers";
+    EXPECT_EQ(rewrite_in_place(unchanged, number_word,
+                               [](std::string&, const MatchView&) { return true; }),
+              0U);
+    EXPECT_EQ(unchanged, "no numbers");
+}
+
 // ------------------------------------------------------ malformed patterns
 
 class MalformedPatternTest : public ::testing::TestWithParam<std::string> {};

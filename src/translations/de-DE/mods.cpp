@@ -1,6 +1,7 @@
 #include "translations/de-DE/mods.hpp"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,72 +24,69 @@ struct DistanceMatch {
     std::string_view word;
 };
 
-// What a case rule makes of a distance; nullopt keeps the matched text.
-using CaseForm = std::optional<std::string> (*)(const DistanceMatch&);
-
-bool is_one(std::string_view number) {
-    const std::optional<double> value = text::parse_number(number);
-    return value && *value == 1.0;
-}
-
-bool above_one(std::string_view number) {
-    const std::optional<double> value = text::parse_number(number);
-    return value && *value > 1.0;
-}
+// Appends what a case rule makes of a distance; false keeps the matched text.
+using CaseForm = bool (*)(std::string& out, const DistanceMatch&);
 
 bool is_metric_unit(std::string_view word) { return word == "Kilometer" || word == "Meter"; }
 
-// The matched text with its number replaced by `numeral`.
-std::string with_numeral(const DistanceMatch& match, std::string_view numeral) {
-    std::string out(match.text.substr(0, match.number_offset));
-    out += numeral;
-    out += match.text.substr(match.number_offset + match.number.size());
-    return out;
+// Appends the matched text with its number replaced by `numeral`.
+bool append_with_numeral(std::string& out, const DistanceMatch& match, std::string_view numeral) {
+    out.append(match.text.substr(0, match.number_offset));
+    out.append(numeral);
+    out.append(match.text.substr(match.number_offset + match.number.size()));
+    return true;
 }
 
 // After "Nach": "einer Meile", "einem Kilometer", "300 Metern".
-std::optional<std::string> use_dative(const DistanceMatch& match) {
-    if (is_one(match.number)) {
+bool use_dative(std::string& out, const DistanceMatch& match) {
+    const std::optional<double> value = text::parse_number(match.number);
+    if (!value) {
+        return false;
+    }
+    if (*value == 1.0) {
         if (match.word == "Meile") {
-            return with_numeral(match, "einer");
+            return append_with_numeral(out, match, "einer");
         }
         if (is_metric_unit(match.word)) {
-            return with_numeral(match, "einem");
+            return append_with_numeral(out, match, "einem");
         }
-        return std::nullopt;
+        return false;
     }
-    if (above_one(match.number) && is_metric_unit(match.word)) {
+    if (*value > 1.0 && is_metric_unit(match.word)) {
         // The unit word ends the match.
-        return std::string(match.text) + "n";
+        out.append(match.text);
+        out += 'n';
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 // Object of "folgen": "einen Kilometer", "einen Meter".
-std::optional<std::string> use_accusative(const DistanceMatch& match) {
-    if (is_one(match.number) && is_metric_unit(match.word)) {
-        return with_numeral(match, "einen");
+bool use_accusative(std::string& out, const DistanceMatch& match) {
+    if (!is_metric_unit(match.word)) {
+        return false;
     }
-    return std::nullopt;
+    const std::optional<double> value = text::parse_number(match.number);
+    if (value && *value == 1.0) {
+        return append_with_numeral(out, match, "einen");
+    }
+    return false;
 }
 
 // Rewrites every match of `pattern`, whose first capture is the number and
 // whose second is the unit word, by `form`.
-std::string apply_case_rule(const std::string& sentence, const text::Pattern& pattern,
-                            CaseForm form) {
-    return text::substitute(sentence, pattern,
-                            [form](std::string_view subject,
-                                   const text::Match& match) -> std::optional<std::string> {
-                                const text::Capture& number = match.captures[0];
-                                const text::Capture& word = match.captures[1];
-                                return form(DistanceMatch{
-                                    subject.substr(match.start, match.end - match.start),
-                                    number.start - match.start,
-                                    subject.substr(number.start, number.length),
-                                    subject.substr(word.start, word.length),
-                                });
-                            })
-        .text;
+void apply_case_rule(std::string& sentence, const text::Pattern& pattern, CaseForm form) {
+    text::rewrite_in_place(sentence, pattern,
+                           [form](std::string& out, const text::MatchView& match) {
+                               const std::string_view number = match.captures[0];
+                               return form(out, DistanceMatch{
+                                                    match.text,
+                                                    static_cast<std::size_t>(
+                                                        number.data() - match.text.data()),
+                                                    number,
+                                                    match.captures[1],
+                                                });
+                           });
 }
 
 // A number: digits, optionally a full stop and more digits. A word: ASCII
@@ -131,34 +129,77 @@ struct ArticlePhrase {
 struct StreetPhrase {
     std::string_view phrase;  // as the street clauses write it
     std::vector<ArticlePhrase> articles;
+    // The openings of its head nouns joined: bit k of first[b] (second[b])
+    // is set when the k-th head noun, counted through the articles in
+    // order, can have byte b first (second) in a match. A name is scanned
+    // once, and only the head nouns that can begin somewhere in it are
+    // searched.
+    std::array<std::uint32_t, 256> first{};
+    std::array<std::uint32_t, 256> second{};
 };
+
+void join_openings(StreetPhrase& street) {
+    unsigned k = 0;
+    for (const ArticlePhrase& article : street.articles) {
+        for (const text::Pattern& head_noun : article.head_nouns) {
+            const text::Pattern::Opening opening = head_noun.opening();
+            for (unsigned b = 0; b < 256; ++b) {
+                if (opening.first[b]) street.first[b] |= std::uint32_t{1} << k;
+                if (opening.second[b]) street.second[b] |= std::uint32_t{1} << k;
+            }
+            ++k;
+        }
+    }
+}
 
 // Head nouns match with either case of their first letter. "[sß]" is a byte
 // set of "s" and the two bytes of "ß"; in UTF-8 text a run of it is a run of
 // "s" and "ß" characters, so "Straße" and "Strasse" both match.
 const std::array<StreetPhrase, 2>& street_articles() {
     using text::Pattern;
-    static const std::array<StreetPhrase, 2> table = {{
-        {"auf der Straße",
-         {
-             {"auf der",
-              {Pattern("[Aa]llee"), Pattern("[Ss]tra[sß]+e"), Pattern("[Gg]a[sß]+e"),
-               Pattern("[Bb]rücke")}},
-             {"auf dem",
-              {Pattern("[Ww]eg"), Pattern("[Gg]ang"), Pattern("[Pp]fad"), Pattern("[Dd]amm"),
-               Pattern("[Ww]all")}},
-             {"im", {Pattern("[Tt]unnel")}},
-         }},
-        {"in die Straße",
-         {
-             {"in die", {Pattern("[Ss]tra[sß]+e"), Pattern("[Gg]a[sß]+e")}},
-             {"in den",
-              {Pattern("[Ww]eg"), Pattern("[Gg]ang"), Pattern("[Pp]fad"), Pattern("[Tt]unnel")}},
-             {"auf den", {Pattern("[Dd]amm"), Pattern("[Ww]all")}},
-             {"auf die", {Pattern("[Aa]llee")}},
-         }},
-    }};
+    static const std::array<StreetPhrase, 2> table = [] {
+        std::array<StreetPhrase, 2> streets = {{
+            {"auf der Straße",
+             {
+                 {"auf der",
+                  {Pattern("[Aa]llee"), Pattern("[Ss]tra[sß]+e"), Pattern("[Gg]a[sß]+e"),
+                   Pattern("[Bb]rücke")}},
+                 {"auf dem",
+                  {Pattern("[Ww]eg"), Pattern("[Gg]ang"), Pattern("[Pp]fad"), Pattern("[Dd]amm"),
+                   Pattern("[Ww]all")}},
+                 {"im", {Pattern("[Tt]unnel")}},
+             },
+             {},
+             {}},
+            {"in die Straße",
+             {
+                 {"in die", {Pattern("[Ss]tra[sß]+e"), Pattern("[Gg]a[sß]+e")}},
+                 {"in den",
+                  {Pattern("[Ww]eg"), Pattern("[Gg]ang"), Pattern("[Pp]fad"), Pattern("[Tt]unnel")}},
+                 {"auf den", {Pattern("[Dd]amm"), Pattern("[Ww]all")}},
+                 {"auf die", {Pattern("[Aa]llee")}},
+             },
+             {},
+             {}},
+        }};
+        for (StreetPhrase& street : streets) join_openings(street);
+        return streets;
+    }();
     return table;
+}
+
+// The head nouns of `street` (bits as in its openings) that can begin
+// somewhere in `name`.
+std::uint32_t possible_head_nouns(std::string_view name, const StreetPhrase& street) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
+    std::uint32_t found = 0;
+    for (std::size_t i = 0; i + 1 < name.size(); ++i) {
+        found |= street.first[byte(i)] & street.second[byte(i + 1)];
+    }
+    if (!name.empty()) {
+        found |= street.first[byte(name.size() - 1)];
+    }
+    return found;
 }
 
 // End offset of the last match of `pattern` in `name`.
@@ -170,12 +211,13 @@ std::optional<std::size_t> last_match_end(std::string_view name, const text::Pat
     return matches.back().end;
 }
 
-// The span text with its street phrase replaced by the article phrase of the
-// name's head noun. A German compound takes the gender of its last part
-// ("Brückenweg" is a Weg, "Wallstraße" a Straße), so among all head nouns
-// found in the name the one that ends last decides; on a tie the earlier row
-// of the table. A name without a head noun keeps the generic street phrase.
-std::string modify_article(std::string_view span) {
+// Appends the span text with its street phrase replaced by the article
+// phrase of the name's head noun. A German compound takes the gender of its
+// last part ("Brückenweg" is a Weg, "Wallstraße" a Straße), so among all
+// head nouns found in the name the one that ends last decides; on a tie the
+// earlier row of the table. A name without a head noun keeps the generic
+// street phrase.
+void append_with_article(std::string& out, std::string_view span) {
     for (const StreetPhrase& street : street_articles()) {
         const std::size_t length = street.phrase.size();
         if (span.size() <= length || span.substr(0, length) != street.phrase ||
@@ -183,10 +225,15 @@ std::string modify_article(std::string_view span) {
             continue;
         }
         const std::string_view name = span.substr(length + 1);
+        const std::uint32_t possible = possible_head_nouns(name, street);
         const ArticlePhrase* chosen = nullptr;
         std::size_t chosen_end = 0;
+        unsigned k = 0;
         for (const ArticlePhrase& article : street.articles) {
             for (const text::Pattern& head_noun : article.head_nouns) {
+                if (((possible >> k++) & 1U) == 0) {
+                    continue;
+                }
                 const std::optional<std::size_t> end = last_match_end(name, head_noun);
                 if (end && (chosen == nullptr || *end > chosen_end)) {
                     chosen = &article;
@@ -197,11 +244,11 @@ std::string modify_article(std::string_view span) {
         if (chosen == nullptr) {
             break;
         }
-        std::string out(chosen->article);
-        out += span.substr(length);
-        return out;
+        out.append(chosen->article);
+        out.append(span.substr(length));
+        return;
     }
-    return std::string(span);
+    out.append(span);
 }
 
 // Every "|...|" span is rewritten on its own, from the left.
@@ -210,18 +257,17 @@ const text::Pattern& marked_span() {
     return pattern;
 }
 
-std::string rewrite_street_spans(const std::string& sentence) {
-    std::string out = text::substitute(sentence, marked_span(),
-                                       [](std::string_view subject,
-                                          const text::Match& match) -> std::optional<std::string> {
-                                           const text::Capture& span = match.captures[0];
-                                           return modify_article(
-                                               subject.substr(span.start, span.length));
-                                       })
-                          .text;
+void rewrite_street_spans(std::string& sentence) {
+    if (sentence.find('|') == std::string::npos) {
+        return;
+    }
+    text::rewrite_in_place(sentence, marked_span(),
+                           [](std::string& out, const text::MatchView& match) {
+                               append_with_article(out, match.captures[0]);
+                               return true;
+                           });
     // A bar left without its partner is no text to speak.
-    std::erase(out, '|');
-    return out;
+    std::erase(sentence, '|');
 }
 
 // Digits, a full stop and digits.
@@ -234,15 +280,20 @@ const text::Pattern& decimal_point() {
 
 std::string get_distance_phrase(std::string_view distance, std::string_view distance_unit,
                                 const Variables& variables) {
+    // Only a full stop can become a comma.
+    if (distance.find('.') == std::string_view::npos) {
+        return base_get_distance_phrase(distance, distance_unit, variables);
+    }
     const std::string with_comma = text::substitute(distance, decimal_point(), "%1,%2").text;
     return base_get_distance_phrase(with_comma, distance_unit, variables);
 }
 
 std::string apply_language_specific_mods(std::string sentence) {
-    sentence = apply_case_rule(sentence, after_nach(), &use_dative);
-    sentence = apply_case_rule(sentence, folgen_fuer(), &use_accusative);
-    sentence = apply_case_rule(sentence, before_folgen(), &use_accusative);
-    return rewrite_street_spans(sentence);
+    apply_case_rule(sentence, after_nach(), &use_dative);
+    apply_case_rule(sentence, folgen_fuer(), &use_accusative);
+    apply_case_rule(sentence, before_folgen(), &use_accusative);
+    rewrite_street_spans(sentence);
+    return sentence;
 }
 
 }  // namespace routespeak::de_de
