@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <forward_list>
 #include <map>
 #include <memory>
@@ -23,6 +24,36 @@
 #include <nlohmann/json.hpp>
 
 namespace routespeak {
+
+// True when the texts are equal. Sizes decide most comparisons; a text of up
+// to 16 bytes is then compared as two words that may overlap, so the short
+// values of rules and messages are told apart without a call to memcmp.
+inline bool same_text(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) {
+        return false;
+    }
+    const char* x = a.data();
+    const char* y = b.data();
+    const auto word8 = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    const auto word4 = [](const char* p) {
+        std::uint32_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (n >= 8) {
+        return word8(x) == word8(y) && word8(x + n - 8) == word8(y + n - 8) &&
+               (n <= 16 || std::memcmp(x + 8, y + 8, n - 16) == 0);
+    }
+    if (n >= 4) {
+        return word4(x) == word4(y) && word4(x + n - 4) == word4(y + n - 4);
+    }
+    return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
+}
 
 // The attributes that the selection code asks about. A rule may test any
 // name; one that no selection asks is `other` and is told apart by its text.
@@ -57,7 +88,7 @@ public:
 
     Attribute id() const { return id_; }
     bool operator==(const AttributeName& other) const {
-        return id_ == other.id_ && (id_ != Attribute::other || text_ == other.text_);
+        return id_ == other.id_ && (id_ != Attribute::other || same_text(text_, other.text_));
     }
 
 private:
@@ -156,7 +187,7 @@ struct ConfigBranch {
 
 inline const ConfigNode* ConfigBranches::find(std::string_view value) const {
     for (const ConfigBranch& branch : branches_) {
-        if (branch.value == value) {
+        if (same_text(branch.value, value)) {
             return &branch.node;
         }
     }
@@ -176,20 +207,28 @@ inline bool ConfigBranches::empty() const { return branches_.empty(); }
 // table itself, which is why the table can be neither copied nor moved.
 class AttributeTable {
 public:
-    static constexpr std::size_t kCapacity = 8;  // more than any question asks
+    // Names outside `Attribute`: more than any question asks.
+    static constexpr std::size_t kCapacity = 8;
 
-    AttributeTable() noexcept {}  // the entries' storage is left as it is
+    AttributeTable() noexcept {}  // the values' storage is left as it is
     AttributeTable(const AttributeTable&) = delete;
     AttributeTable& operator=(const AttributeTable&) = delete;
 
-    // Setting a name again appends it: `get` looks from the back, so the
-    // last value set for a name is the one it gives.
+    // Setting a name again replaces its value: the last value set for a name
+    // is the one `get` gives.
     AttributeTable& set(AttributeName name, std::string_view value) {
-        if (size_ == kCapacity) {
+        if (name.id() != Attribute::other) {
+            const auto slot = static_cast<std::size_t>(name.id());
+            ::new (static_cast<void*>(known_ + slot * sizeof(std::string_view)))
+                std::string_view(value);
+            present_ |= std::uint16_t(1u << slot);
+            return *this;
+        }
+        if (others_ == kCapacity) {
             throw std::length_error("too many attributes for one question");
         }
-        ::new (static_cast<void*>(storage_ + size_ * sizeof(Entry))) Entry{name, value};
-        ++size_;
+        ::new (static_cast<void*>(other_ + others_ * sizeof(Entry))) Entry{name, value};
+        ++others_;
         return *this;
     }
     AttributeTable& set(AttributeName name, const char* value) {
@@ -206,27 +245,41 @@ public:
     AttributeTable& set(AttributeName name, std::optional<std::string_view> value) {
         return value ? set(name, *value) : *this;
     }
-    // The value last set for the name, or nullptr.
+    // The value last set for the name, or nullptr. A known name is found by
+    // its enum value alone.
     const std::string_view* get(AttributeName name) const {
-        for (std::size_t i = size_; i-- > 0;) {
-            if (entries()[i].name == name) {
-                return &entries()[i].value;
+        if (name.id() != Attribute::other) {
+            const auto slot = static_cast<std::size_t>(name.id());
+            return ((present_ >> slot) & 1u) != 0
+                       ? std::launder(reinterpret_cast<const std::string_view*>(
+                             known_ + slot * sizeof(std::string_view)))
+                       : nullptr;
+        }
+        const Entry* entries = std::launder(reinterpret_cast<const Entry*>(other_));
+        for (std::size_t i = others_; i-- > 0;) {
+            if (entries[i].name == name) {
+                return &entries[i].value;
             }
         }
         return nullptr;
     }
 
 private:
+    static constexpr std::size_t kKnown = static_cast<std::size_t>(Attribute::other);
     struct Entry {
         AttributeName name;
         std::string_view value;
     };
     static_assert(std::is_trivially_destructible_v<Entry>);
-    // Raw storage for the entries: a question sets a few of them, and only
-    // the first `size_` are ever built or read (all trivially destructible).
-    alignas(Entry) std::byte storage_[kCapacity * sizeof(Entry)];
-    const Entry* entries() const { return std::launder(reinterpret_cast<const Entry*>(storage_)); }
-    std::size_t size_ = 0;
+    static_assert(kKnown <= 16, "the present bits hold every known attribute");
+    // Raw storage: a question sets a few values, and only those are ever
+    // built or read (all trivially destructible). The known attributes have
+    // one slot each, marked in `present_`; the others are kept in the order
+    // set, the first `others_` of `other_`.
+    alignas(std::string_view) std::byte known_[kKnown * sizeof(std::string_view)];
+    alignas(Entry) std::byte other_[kCapacity * sizeof(Entry)];
+    std::uint16_t present_ = 0;
+    std::uint8_t others_ = 0;
     // The values handed over as temporaries: rare, so they cost nothing until
     // one comes, and the nodes of the list never move.
     std::forward_list<std::string> kept_;
@@ -289,16 +342,31 @@ private:
 };
 
 // The selection rules of one call: the rules table's rules, two of them
-// adjusted to the call's voice settings.
+// adjusted to the call's voice settings. It views the rules table, which
+// must outlive it and stay where it is.
 class SelectionRules {
 public:
-    const ConfigNode* get(Rule rule) const { return rules_[static_cast<std::size_t>(rule)]; }
+    const ConfigNode* get(Rule rule) const {
+        if (rule == Rule::use_natural_guidance) {
+            return natural_guidance_;
+        }
+        if (rule == Rule::natural_guidance_elements_priority_order) {
+            return priority_order_;
+        }
+        return table_->get(rule);
+    }
 
 private:
     friend SelectionRules get_selection_rules(const RulesTable&,
                                               const std::map<std::string, std::string>&);
-    // Every rule lives in the rules table, which outlives the call.
-    std::array<const ConfigNode*, kRuleCount> rules_{};
+    SelectionRules(const RulesTable& table, const ConfigNode* natural_guidance,
+                   const ConfigNode* priority_order)
+        : table_(&table), natural_guidance_(natural_guidance), priority_order_(priority_order) {}
+
+    const RulesTable* table_;
+    // The two adjusted rules; they live in the rules table too.
+    const ConfigNode* natural_guidance_;
+    const ConfigNode* priority_order_;
 };
 
 }  // namespace routespeak

@@ -56,10 +56,13 @@ std::optional<MessageTable> extract(const InputTable& input) {
 }
 
 ContentTable _select_instruction(const MessageTable& message, const SelectionRules& rules) {
-    if (auto follow = get_suppressed_instruction(
-            message.road_class, message.distance.value_in_meters, message.distance.unit,
-            message.distance.formatted_value_in_units, rules.get(Rule::suppressing_threshold))) {
-        return std::move(*follow);
+    // The two steps of get_suppressed_instruction, so that the follow form is
+    // built where it is returned.
+    if (const auto flag = suppressing_distance_flag(message.road_class,
+                                                    message.distance.value_in_meters,
+                                                    rules.get(Rule::suppressing_threshold))) {
+        return select_suppressed_instruction(message.road_class, *flag, message.distance.unit,
+                                             message.distance.formatted_value_in_units);
     }
     const Word c = message.instruction_class.value_or("");
     if (c == "arrival") return select_arrival(message, rules);

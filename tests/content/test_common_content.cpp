@@ -2,6 +2,7 @@
 // additional-information summary.
 #include <gtest/gtest.h>
 
+#include "content/select/common.hpp"
 #include "content/select/instruction/init.hpp"
 #include "content/support.hpp"
 
@@ -81,6 +82,18 @@ TEST(FollowForm, DistanceThatCannotBeSpokenGivesThePlainForm) {
     // A maneuver without its distance in meters is never far.
     EXPECT_FALSE(get_suppressed_instruction("street", std::nullopt, std::string("meters"),
                                             std::string("5"), &threshold));
+}
+
+TEST(FollowForm, RoadClassWithoutSummaryGetsNoneWithTheDistance) {
+    // Only a rule of a package's own reaches a road class outside the three.
+    const ConfigNode threshold =
+        rule(R"({"Attribute": "distance_flag", "Values": {"with_distance": {"Setting": 0}}})");
+    const auto content = get_suppressed_instruction("ferry_lane", 100, std::string("meters"),
+                                                    std::string("100"), &threshold);
+    ASSERT_TRUE(content);
+    EXPECT_FALSE(content->additional_information);
+    EXPECT_EQ(content->distance_value, "100");
+    EXPECT_EQ(get_prompt_table(*content, std::nullopt).prompt_id, "nav.-.follow.-.-.-.-.-");
 }
 
 // ---------------------------------------------------------------- common content

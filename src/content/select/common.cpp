@@ -4,40 +4,6 @@
 
 namespace routespeak {
 
-const ConfigNode* get_config_leaf(const ConfigNode* config_table,
-                                  const AttributeTable* attribute_table) {
-    if (config_table == nullptr || attribute_table == nullptr) {
-        return nullptr;
-    }
-    const ConfigNode* node = config_table;
-    while (!node->setting) {
-        const std::string_view* value = attribute_table->get(node->attribute_name());
-        if (value == nullptr) {
-            return nullptr;
-        }
-        if (const ConfigNode* branch = node->values.find(*value)) {
-            node = branch;
-        } else if (node->star != nullptr) {
-            node = node->star;
-        } else {
-            return nullptr;
-        }
-    }
-    return node;
-}
-
-const nlohmann::json* get_config_value(const ConfigNode* config_table,
-                                       const AttributeTable* attribute_table) {
-    const ConfigNode* leaf = get_config_leaf(config_table, attribute_table);
-    return leaf != nullptr ? &*leaf->setting : nullptr;
-}
-
-std::optional<double> get_config_number(const ConfigNode* config_table,
-                                        const AttributeTable* attribute_table) {
-    const ConfigNode* leaf = get_config_leaf(config_table, attribute_table);
-    return leaf != nullptr ? leaf->number : std::nullopt;
-}
-
 std::optional<double> setting_number(const nlohmann::json* setting) {
     if (setting != nullptr && setting->is_number()) {
         return setting->get<double>();
@@ -100,27 +66,33 @@ bool instruction_id(const ContentTable& content, const ContentTable* next, Instr
     return true;
 }
 
-// Copies the segment to `at` and gives the place after it and its ".".
+// Copies the segment to `at` and gives the place after it and its ".". Many
+// segments are the one byte "-", which needs no call to memcpy.
 char* put_segment(char* at, std::string_view segment) {
-    std::memcpy(at, segment.data(), segment.size());
+    if (segment.size() == 1) {
+        *at = segment.front();
+    } else {
+        std::memcpy(at, segment.data(), segment.size());
+    }
     return at + segment.size() + 1;
 }
 
 // "nav." and the segments joined by ".", written into one allocation of the
 // exact size that starts out as all dots.
-void write_instruction_id(const InstructionId& id, std::string& out) {
-    out.assign(4 + id.time.size() + id.action.size() + id.purpose.size() +
-                   id.additional_information.size() + id.next_action.size() +
-                   id.next_purpose.size() + id.next_additional_information.size() + 6,
-               '.');
-    char* at = put_segment(out.data(), "nav");
-    at = put_segment(at, id.time);
+void write_instruction_id(const InstructionId& id, std::optional<std::string>& slot) {
+    std::string& out = slot.emplace(4 + id.time.size() + id.action.size() + id.purpose.size() +
+                                        id.additional_information.size() +
+                                        id.next_action.size() + id.next_purpose.size() +
+                                        id.next_additional_information.size() + 6,
+                                    '.');
+    std::memcpy(out.data(), "nav", 3);
+    char* at = put_segment(out.data() + 4, id.time);
     at = put_segment(at, id.action);
     at = put_segment(at, id.purpose);
     at = put_segment(at, id.additional_information);
     at = put_segment(at, id.next_action);
     at = put_segment(at, id.next_purpose);
-    std::memcpy(at, id.next_additional_information.data(), id.next_additional_information.size());
+    put_segment(at, id.next_additional_information);
 }
 
 bool is_instruction(const ContentTable& content) {
@@ -132,21 +104,17 @@ bool has_notice_id(const ContentTable& content) {
     return content.prompt_class && content.action;
 }
 
-void write_notice_id(const ContentTable& content, std::string& out) {
-    out.reserve(4 + content.action->size());
-    out += "nav.";
-    out += *content.action;
-}
-
 // Writes the id, when the contents give one, into the empty `slot`.
 void write_prompt_id(const ContentTable& content, const ContentTable* next,
                      std::optional<std::string>& slot) {
     if (is_instruction(content)) {
         if (InstructionId id; instruction_id(content, next, id)) {
-            write_instruction_id(id, slot.emplace());
+            write_instruction_id(id, slot);
         }
     } else if (has_notice_id(content)) {
-        write_notice_id(content, slot.emplace());
+        std::string& id = slot.emplace(4 + content.action->size(), '.');
+        std::memcpy(id.data(), "nav", 3);
+        put_segment(id.data() + 4, *content.action);
     }
 }
 

@@ -14,15 +14,42 @@ namespace routespeak {
 
 // Walks a rule with the attributes of one question. Gives the leaf reached,
 // or nullptr when the rule or table is absent, an attribute on the path is
-// absent, or a value has neither its own branch nor "*".
-const ConfigNode* get_config_leaf(const ConfigNode* config_table,
-                                  const AttributeTable* attribute_table);
+// absent, or a value has neither its own branch nor "*". Defined here so
+// that each selection file may inline it: a call walks several rules, most
+// of them one or two nodes deep.
+inline const ConfigNode* get_config_leaf(const ConfigNode* config_table,
+                                         const AttributeTable* attribute_table) {
+    if (config_table == nullptr || attribute_table == nullptr) {
+        return nullptr;
+    }
+    const ConfigNode* node = config_table;
+    while (!node->setting) {
+        const std::string_view* value = attribute_table->get(node->attribute_name());
+        if (value == nullptr) {
+            return nullptr;
+        }
+        if (const ConfigNode* branch = node->values.find(*value)) {
+            node = branch;
+        } else if (node->star != nullptr) {
+            node = node->star;
+        } else {
+            return nullptr;
+        }
+    }
+    return node;
+}
 // The setting of the leaf that the walk reaches, or nullptr.
-const nlohmann::json* get_config_value(const ConfigNode* config_table,
-                                       const AttributeTable* attribute_table);
+inline const nlohmann::json* get_config_value(const ConfigNode* config_table,
+                                              const AttributeTable* attribute_table) {
+    const ConfigNode* leaf = get_config_leaf(config_table, attribute_table);
+    return leaf != nullptr ? &*leaf->setting : nullptr;
+}
 // The number of the leaf that the walk reaches, if it is a number.
-std::optional<double> get_config_number(const ConfigNode* config_table,
-                                        const AttributeTable* attribute_table);
+inline std::optional<double> get_config_number(const ConfigNode* config_table,
+                                               const AttributeTable* attribute_table) {
+    const ConfigNode* leaf = get_config_leaf(config_table, attribute_table);
+    return leaf != nullptr ? leaf->number : std::nullopt;
+}
 
 // Convenience readers of a setting.
 std::optional<double> setting_number(const nlohmann::json* setting);

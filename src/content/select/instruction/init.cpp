@@ -163,24 +163,33 @@ void add_turn_landmark(ContentTable& content, const MessageTable& message,
 
 }  // namespace
 
-std::optional<ContentTable> get_suppressed_instruction(
-    std::optional<std::string_view> road_class, std::optional<double> distance_in_meters,
-    std::optional<std::string_view> distance_unit,
-    std::optional<std::string_view> formatted_distance_in_units,
-    const ConfigNode* suppressing_threshold) {
+std::optional<Word> suppressing_distance_flag(std::optional<std::string_view> road_class,
+                                              std::optional<double> distance_in_meters,
+                                              const ConfigNode* suppressing_threshold) {
+    if (!distance_in_meters) {
+        return std::nullopt;
+    }
     // One table serves both walks: the flag set last is the one they see.
     AttributeTable attributes;
     attributes.set(Attribute::road_class, road_class);
-    const auto reached = [&](std::string_view distance_flag) {
+    const auto reached = [&](Word distance_flag) {
         attributes.set(Attribute::distance_flag, distance_flag);
         const auto threshold = get_config_number(suppressing_threshold, &attributes);
-        return threshold && distance_in_meters && *distance_in_meters >= *threshold;
+        return threshold && *distance_in_meters >= *threshold;
     };
-    // The rule walks come first: most maneuvers are announced by their class.
-    const bool without_distance = reached("without_distance");
-    if (!without_distance && (!road_class || !reached("with_distance"))) {
-        return std::nullopt;
+    if (reached("without_distance")) {
+        return "without_distance";
     }
+    if (road_class && reached("with_distance")) {
+        return "with_distance";
+    }
+    return std::nullopt;
+}
+
+ContentTable select_suppressed_instruction(
+    std::optional<std::string_view> road_class, Word distance_flag,
+    std::optional<std::string_view> distance_unit,
+    std::optional<std::string_view> formatted_distance_in_units) {
     ContentTable content;
     content.prompt_class = "instruction";
     content.class_ = "follow";
@@ -195,18 +204,40 @@ std::optional<ContentTable> get_suppressed_instruction(
         content.additional_information = "highway";
         content.highway_category = highway_category_phrase("urban");
     }
-    if (without_distance) {
+    if (distance_flag == "without_distance") {
         return content;
     }
     // Without a unit and a text the distance cannot be spoken: the driver is
-    // told to follow the road alone.
+    // told to follow the road alone. A road class that names no summary
+    // gets none with the distance either.
     if (distance_unit && formatted_distance_in_units) {
         set_unit_phrase_id(content, *distance_unit);
         content.distance_value.emplace(*formatted_distance_in_units);
-        content.additional_information =
-            *content.additional_information == "road" ? Word("distance-road") : Word("distance-highway");
+        if (content.additional_information) {
+            content.additional_information = *content.additional_information == "road"
+                                                  ? Word("distance-road")
+                                                  : Word("distance-highway");
+        }
     }
     return content;
+}
+
+std::optional<ContentTable> get_suppressed_instruction(
+    std::optional<std::string_view> road_class, std::optional<double> distance_in_meters,
+    std::optional<std::string_view> distance_unit,
+    std::optional<std::string_view> formatted_distance_in_units,
+    const ConfigNode* suppressing_threshold) {
+    // The rule walks come first: most maneuvers are announced by their class.
+    const auto flag =
+        suppressing_distance_flag(road_class, distance_in_meters, suppressing_threshold);
+    if (!flag) {
+        return std::nullopt;
+    }
+    // Built where it is returned: a content is large to move.
+    return std::optional<ContentTable>(std::in_place, BuiltBy{[&] {
+        return select_suppressed_instruction(road_class, *flag, distance_unit,
+                                             formatted_distance_in_units);
+    }});
 }
 
 bool _is_immediate_maneuver(const MessageTable& message, const ConfigNode* close_distance_limit) {
@@ -299,10 +330,8 @@ const TurnRow* turn_row(std::optional<std::string_view> turn) {
     if (!turn) {
         return nullptr;
     }
-    // Most rows share a length with the turn but not its first letter.
     for (const TurnRow& row : kTurns) {
-        if (row.turn.size() == turn->size() && row.turn.front() == turn->front() &&
-            row.turn == *turn) {
+        if (same_text(row.turn, *turn)) {
             return &row;
         }
     }
@@ -435,7 +464,7 @@ std::optional<Word> get_side_of_road(const MessageTable& message) {
         {"front", "nav.variable.SIDE.front"},
     }};
     for (const auto& [side, id] : kSides) {
-        if (*message.side_of_road == side) {
+        if (same_text(*message.side_of_road, side)) {
             return id;
         }
     }

@@ -22,12 +22,25 @@
 namespace routespeak {
 
 // The follow form for a distant maneuver, or nullopt when the maneuver is to be
-// announced by its class.
+// announced by its class. It is the two steps below: the test, and the
+// content built when the test holds.
 std::optional<ContentTable> get_suppressed_instruction(
     std::optional<std::string_view> road_class, std::optional<double> distance_in_meters,
     std::optional<std::string_view> distance_unit,
     std::optional<std::string_view> formatted_distance_in_units,
     const ConfigNode* suppressing_threshold);
+
+// The distance flag ("without_distance" or "with_distance") whose threshold
+// the maneuver's distance reaches, or nullopt when it is to be announced by
+// its class.
+std::optional<Word> suppressing_distance_flag(std::optional<std::string_view> road_class,
+                                              std::optional<double> distance_in_meters,
+                                              const ConfigNode* suppressing_threshold);
+// The follow form for the flag that `suppressing_distance_flag` gave.
+ContentTable select_suppressed_instruction(
+    std::optional<std::string_view> road_class, Word distance_flag,
+    std::optional<std::string_view> distance_unit,
+    std::optional<std::string_view> formatted_distance_in_units);
 
 // A new content with the fields that every class selection starts from: class,
 // prompt class, language codes, time with the distance, and "immediately" for
