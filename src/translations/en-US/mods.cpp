@@ -27,13 +27,20 @@ const std::array<Rewrite, 5>& rewrites() {
     return table;
 }
 
+// Every rewrite starts at an upper-case ASCII letter followed by a digit: a
+// text without one stays as it is.
+bool may_hold_road_number(std::string_view text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9' && text[i - 1] >= 'A' && text[i - 1] <= 'Z') {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string read_road_numbers(std::string_view text) {
-    // Every rewrite starts at an upper-case letter followed by a digit: a
-    // text without one stays as it is, and is searched once instead of once
-    // per rewrite.
-    static const text::Pattern kRoadNumber("%u%d");
     std::string out(text);
-    if (!text::find(out, kRoadNumber)) {
+    if (!may_hold_road_number(text)) {
         return out;
     }
     for (const auto& rewrite : rewrites()) {
@@ -45,6 +52,11 @@ std::string read_road_numbers(std::string_view text) {
 }  // namespace
 
 std::string apply_language_specific_mods(std::string sentence) {
+    // Most sentences name no road number: they are handed back untouched,
+    // without being split around their placeholders.
+    if (!may_hold_road_number(sentence)) {
+        return sentence;
+    }
     return rewrite_outside_placeholders(sentence, &read_road_numbers);
 }
 
