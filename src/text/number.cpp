@@ -112,6 +112,13 @@ std::optional<double> parse_decimal(std::string_view text) {
 }  // namespace
 
 std::optional<double> parse_number(std::string_view text) {
+    // Most numbers are a few plain digits: read them at once.
+    if (!text.empty() && text.size() <= 15) {
+        std::int64_t digits = 0;
+        std::size_t i = 0;
+        for (; i < text.size() && is_digit(text[i]); ++i) digits = digits * 10 + (text[i] - '0');
+        if (i == text.size()) return static_cast<double>(digits);
+    }
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
     bool negative = false;

@@ -136,6 +136,10 @@ struct Item {
     Byte quant = 0;  // 0, '*', '+', '-' or '?'
     Byte x = 0;      // kBalance: open byte; kBackRef, kOpen, kOpenPosition, kClose: capture index
     Byte y = 0;      // kBalance: close byte
+    // A "*", "+" or "?" item whose rest of the pattern cannot begin at a
+    // byte of its set (or always matches): the longest run is the only one
+    // that can go on, so it is taken without trying the shorter ones.
+    bool possessive = false;
 };
 
 // Where the rest of a pattern (the items from some index on) can match: at a
@@ -264,6 +268,9 @@ struct Pattern::Program {
     // item that consumes a byte is a single byte that must occur ("x" or
     // "x+"); anywhere otherwise.
     Lookahead second;
+    // A frontier reads the byte before its position: a match can then
+    // depend on the text before where the scan goes on.
+    bool looks_behind = false;
 };
 
 // The backtracking matcher. All state lives in this object, on the caller's
@@ -283,6 +290,7 @@ public:
     const Byte* begin() const { return src_init_; }
     const Byte* end() const { return src_end_; }
     bool anchored() const { return prog_.anchored; }
+    bool looks_behind() const { return prog_.looks_behind; }
 
     // First match starting at or after `from`. On success the captures of
     // the match are in this object.
@@ -493,18 +501,37 @@ private:
             }
             switch (it.quant) {
                 case '?': {
+                    if (it.possessive) {
+                        ++s;
+                        continue;
+                    }
                     if (may_continue(s + 1, i + 1)) {
                         const Byte* r = match(s + 1, i + 1);
                         if (r != nullptr) return r;
                     }
                     continue;
                 }
-                case '+': return max_expand(s + 1, it, i + 1);
-                case '*': return max_expand(s, it, i + 1);
+                case '+':
+                    if (it.possessive) {
+                        s = run_end(s + 1, it);
+                        continue;
+                    }
+                    return max_expand(s + 1, it, i + 1);
+                case '*':
+                    if (it.possessive) {
+                        s = run_end(s, it);
+                        continue;
+                    }
+                    return max_expand(s, it, i + 1);
                 case '-': return min_expand(s, it, i + 1);
                 default: ++s; continue;
             }
         }
+    }
+
+    const Byte* run_end(const Byte* s, const Item& it) const {
+        while (single(s, it)) ++s;
+        return s;
     }
 
     const Byte* max_expand(const Byte* s, const Item& it, std::size_t next) {
@@ -615,6 +642,41 @@ std::vector<Lookahead> lookaheads(const std::vector<Item>& items) {
         }
     }
     return look;
+}
+
+bool disjoint(const ByteSet& a, const ByteSet& b) {
+    for (std::size_t w = 0; w < a.bits.size(); ++w) {
+        if ((a.bits[w] & b.bits[w]) != 0) return false;
+    }
+    return true;
+}
+
+// Marks the repetitions that need no backtracking (see Item::possessive).
+// Besides a rest that cannot begin at a byte of the run, "X+Y?X*" (as in
+// "%d+%.?%d*"), with Y outside X and a rest after it that cannot begin at
+// a byte of X, needs none: a shorter first run skips Y and leaves the
+// second to take the same bytes, which the longest run has tried already.
+void mark_possessive(std::vector<Item>& items, const std::vector<Lookahead>& look) {
+    const auto cannot_begin_in = [&](std::size_t next, const ByteSet& set) {
+        return !look[next].any && disjoint(look[next].bytes, set);
+    };
+    bool rest_always_matches = true;  // the items after i consume and test nothing
+    for (std::size_t i = items.size(); i-- > 0;) {
+        Item& it = items[i];
+        if (it.kind == ItemKind::kSingle &&
+            (it.quant == '*' || it.quant == '+' || it.quant == '?')) {
+            const bool split_run =
+                it.quant != '?' && i + 3 <= items.size() &&
+                items[i + 1].kind == ItemKind::kSingle && items[i + 1].quant == '?' &&
+                disjoint(items[i + 1].set, it.set) && items[i + 2].kind == ItemKind::kSingle &&
+                items[i + 2].quant == '*' && items[i + 2].set.bits == it.set.bits &&
+                cannot_begin_in(i + 3, it.set);
+            it.possessive = rest_always_matches || cannot_begin_in(i + 1, it.set) || split_run;
+        }
+        const bool marker = it.kind == ItemKind::kOpen || it.kind == ItemKind::kOpenPosition ||
+                            it.kind == ItemKind::kClose;
+        rest_always_matches = rest_always_matches && marker;
+    }
 }
 
 // The fewest bytes a match of the items consumes: one for each single item
@@ -783,6 +845,10 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
         prog->literal = std::string(body_text);
     }
     prog->look = lookaheads(prog->items);
+    mark_possessive(prog->items, prog->look);
+    for (const Item& item : prog->items) {
+        if (item.kind == ItemKind::kFrontier) prog->looks_behind = true;
+    }
     prog->second = second_byte_lookahead(prog->items, prog->look);
     prog->min_length = min_match_length(prog->items);
 
@@ -999,25 +1065,80 @@ SubstResult substitute(std::string_view subject, const Pattern& pattern,
     return result;
 }
 
+namespace {
+
+// Hands one match to `append` as views into the subject, from an array of
+// room for N captures; false when the match keeps its text.
+template <std::size_t N>
+bool append_match_with(std::string& out, const PatternMatcher& m, const Byte* start,
+                       const Byte* stop, AppendMatch append, const void* context) {
+    std::array<std::string_view, N> captures;
+    const std::size_t count = m.level();
+    for (std::size_t i = 0; i < count; ++i) captures[i] = m.capture_view(i);
+    const std::string_view text(reinterpret_cast<const char*>(start),
+                                static_cast<std::size_t>(stop - start));
+    return append(context, out, MatchView{text, {captures.data(), count}});
+}
+
+// Most patterns have few captures: their views need no room for all.
+bool append_match(std::string& out, const PatternMatcher& m, const Byte* start, const Byte* stop,
+                  AppendMatch append, const void* context) {
+    constexpr std::size_t kFewCaptures = 4;
+    if (m.level() <= kFewCaptures) {
+        return append_match_with<kFewCaptures>(out, m, start, stop, append, context);
+    }
+    return append_match_with<kMaxCaptures>(out, m, start, stop, append, context);
+}
+
+}  // namespace
+
 std::size_t rewrite_in_place_erased(std::string& subject, const Pattern& pattern,
                                     AppendMatch append, const void* context,
                                     long max_replacements) {
-    SubstResult result = substitute_with(
-        subject, pattern, max_replacements,
-        [&](std::string& out, const PatternMatcher& m, const Byte* start, const Byte* stop) {
-            std::array<std::string_view, kMaxCaptures> captures;
-            const std::size_t count = m.level();
-            for (std::size_t i = 0; i < count; ++i) captures[i] = m.capture_view(i);
-            const std::string_view text(reinterpret_cast<const char*>(start),
-                                        static_cast<std::size_t>(stop - start));
-            const std::size_t before = out.size();
-            if (!append(context, out, MatchView{text, {captures.data(), count}})) {
-                out.resize(before);
-                out.append(text);
-            }
-        });
-    if (result.count != 0) subject = std::move(result.text);
-    return result.count;
+    if (PatternMatcher(subject, pattern).looks_behind()) {
+        // The text before a match may decide the next one: match over the
+        // subject as it was and write the result apart.
+        SubstResult result = substitute_with(
+            subject, pattern, max_replacements,
+            [&](std::string& out, const PatternMatcher& m, const Byte* start, const Byte* stop) {
+                const std::size_t before = out.size();
+                if (!append_match(out, m, start, stop, append, context)) {
+                    out.resize(before);
+                    out.append(reinterpret_cast<const char*>(start),
+                               static_cast<std::size_t>(stop - start));
+                }
+            });
+        if (result.count != 0) subject = std::move(result.text);
+        return result.count;
+    }
+    // A match reads no byte before where it starts, so the scan can go on
+    // in the rewritten subject after each replacement: every match is
+    // replaced where it stands, through one short buffer for the
+    // replacement (most fit in the string itself, with no allocation).
+    std::size_t count = 0;
+    std::size_t pos = 0;  // where the scan goes on
+    bool have_last = false;
+    std::string replacement;
+    while (max_replacements < 0 || count < static_cast<std::size_t>(max_replacements)) {
+        PatternMatcher m(subject, pattern);
+        const Byte* from = m.begin() + pos;
+        const Byte* start = nullptr;
+        const Byte* stop = nullptr;
+        if (!m.search_next(from, from, have_last, start, stop)) break;
+        ++count;
+        have_last = true;
+        const auto at = static_cast<std::size_t>(start - m.begin());
+        const auto length = static_cast<std::size_t>(stop - start);
+        replacement.clear();
+        if (append_match(replacement, m, start, stop, append, context)) {
+            subject.replace(at, length, replacement);
+            pos = at + replacement.size();
+        } else {
+            pos = at + length;
+        }
+        if (m.anchored()) break;
+    }
+    return count;
 }
 
 std::optional<std::size_t> find_plain(std::string_view subject, std::string_view needle,

@@ -135,7 +135,8 @@ SubstResult substitute(std::string_view subject, const Pattern& pattern,
 
 // One match as the callback of `rewrite_in_place` sees it: the matched text
 // and the text of each capture, as views into the subject (a position
-// capture is the empty view at its position). Valid during the call only.
+// capture is the empty view at its position). Valid during the call only;
+// the subject may already hold the replacements of earlier matches.
 struct MatchView {
     std::string_view text;
     std::span<const std::string_view> captures;  // in order of their "(" in the pattern

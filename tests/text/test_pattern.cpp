@@ -465,6 +465,40 @@ TEST(PatternSubstitute, RewriteInPlaceAppendsOrKeeps) {
     EXPECT_EQ(unchanged, "no numbers");
 }
 
+// A rewrite in place gives what a substitution gives, whatever the lengths of
+// the replacements, for empty matches, anchors and frontiers too.
+struct RewriteCase {
+    std::string pattern;
+    std::string subject;
+    std::string replacement;  // plain text, no "%"
+};
+
+class RewriteInPlaceTest : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(RewriteInPlaceTest, SameAsSubstitution) {
+    const RewriteCase& c = GetParam();
+    const Pattern pattern(c.pattern);
+    const SubstResult expected = substitute(c.subject, pattern, c.replacement);
+    std::string text = c.subject;
+    const std::size_t count = rewrite_in_place(text, pattern, [&](std::string& out, const MatchView&) {
+        out += c.replacement;
+        return true;
+    });
+    EXPECT_EQ(text, expected.text) << c.pattern << " on " << c.subject;
+    EXPECT_EQ(count, expected.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, RewriteInPlaceTest,
+    ::testing::Values(RewriteCase{"%d+", "a1b22c333", "a number longer than fifteen bytes"},
+                      RewriteCase{"%d+", "a1b22c333", ""},
+                      RewriteCase{"(a)(b)", "abab", "x"},
+                      RewriteCase{"x*", "abc", "-"},
+                      RewriteCase{"^%a+", "ab cd", "word"},
+                      RewriteCase{"%a+$", "ab cd", "word"},
+                      RewriteCase{"%f[%a]%a", "ab cd", "X"},
+                      RewriteCase{"%s+", "a  b   c", " "}));
+
 // ------------------------------------------------------ malformed patterns
 
 class MalformedPatternTest : public ::testing::TestWithParam<std::string> {};

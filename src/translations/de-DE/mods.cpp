@@ -270,10 +270,27 @@ void rewrite_street_spans(std::string& sentence) {
     std::erase(sentence, '|');
 }
 
-// Digits, a full stop and digits.
-const text::Pattern& decimal_point() {
-    static const text::Pattern pattern("(%d+)%.(%d+)");
-    return pattern;
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Every full stop between digits becomes a comma, taken from the left
+// without overlap as digits, a stop and digits: the digits after a changed
+// stop belong to that number, so in "1.2.3" only the first stop changes.
+void use_decimal_commas(std::string& distance) {
+    std::size_t i = 0;
+    const auto skip_digits = [&] {
+        while (i < distance.size() && is_digit(distance[i])) ++i;
+    };
+    while (i < distance.size()) {
+        if (!is_digit(distance[i])) {
+            ++i;
+            continue;
+        }
+        skip_digits();
+        if (i + 1 < distance.size() && distance[i] == '.' && is_digit(distance[i + 1])) {
+            distance[i++] = ',';
+            skip_digits();
+        }
+    }
 }
 
 }  // namespace
@@ -284,14 +301,29 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
     if (distance.find('.') == std::string_view::npos) {
         return base_get_distance_phrase(distance, distance_unit, variables);
     }
-    const std::string with_comma = text::substitute(distance, decimal_point(), "%1,%2").text;
+    std::string with_comma(distance);
+    use_decimal_commas(with_comma);
     return base_get_distance_phrase(with_comma, distance_unit, variables);
 }
 
 std::string apply_language_specific_mods(std::string sentence) {
-    apply_case_rule(sentence, after_nach(), &use_dative);
-    apply_case_rule(sentence, folgen_fuer(), &use_accusative);
-    apply_case_rule(sentence, before_folgen(), &use_accusative);
+    // The case rules only rewrite a distance in metres, kilometres or miles:
+    // a sentence without those unit words keeps its text through them. The
+    // accusative rules rewrite a distance of one only, and a number that
+    // reads as one has a "1" or, rounded from below, a "9". The dative rule
+    // makes no unit word and no digit the sentence did not have.
+    const std::string_view text = sentence;
+    const bool metric = text.find("Meter") != std::string_view::npos ||
+                        text.find("Kilometer") != std::string_view::npos;
+    const bool may_be_one = metric && (text.find('1') != std::string_view::npos ||
+                                       text.find('9') != std::string_view::npos);
+    if (metric || text.find("Meile") != std::string_view::npos) {
+        apply_case_rule(sentence, after_nach(), &use_dative);
+    }
+    if (may_be_one) {
+        apply_case_rule(sentence, folgen_fuer(), &use_accusative);
+        apply_case_rule(sentence, before_folgen(), &use_accusative);
+    }
     rewrite_street_spans(sentence);
     return sentence;
 }
