@@ -10,12 +10,12 @@ namespace routespeak {
 
 namespace {
 
-bool is_one_of(std::optional<std::string_view> value,
-               std::initializer_list<std::string_view> vocabulary) {
+// Words, not views: the length of each literal is known when compiling.
+bool is_one_of(std::optional<std::string_view> value, std::initializer_list<Word> vocabulary) {
     if (!value) {
         return false;
     }
-    for (std::string_view word : vocabulary) {
+    for (const Word word : vocabulary) {
         if (*value == word) {
             return true;
         }
