@@ -48,11 +48,11 @@ Extractor extractor_for(const InputTable& input) {
 }  // namespace
 
 std::optional<MessageTable> extract(const InputTable& input) {
-    std::optional<MessageTable> message;
-    if (const Extractor extractor = extractor_for(input)) {
-        message.emplace(BuiltBy{[&] { return extractor(input); }});
+    const Extractor extractor = extractor_for(input);
+    if (extractor == nullptr) {
+        return std::nullopt;
     }
-    return message;
+    return std::optional<MessageTable>(std::in_place, BuiltBy{[&] { return extractor(input); }});
 }
 
 ContentTable _select_instruction(const MessageTable& message, const SelectionRules& rules) {
