@@ -49,12 +49,18 @@ std::vector<routespeak::VoicePackage> prepared(const std::string& code, const st
     return packages;
 }
 
-void get_text_output(benchmark::State& state, const std::string& code, const std::string& format) {
-    // Prepared once: the benchmark function runs several times.
+// Prepared once per language and format: a benchmark function runs several
+// times.
+std::vector<routespeak::VoicePackage>& prepared_once(const std::string& code,
+                                                     const std::string& format) {
     static std::map<std::string, std::vector<routespeak::VoicePackage>> cache;
     auto [it, fresh] = cache.try_emplace(code + "/" + format);
     if (fresh) it->second = prepared(code, format);
-    auto& packages = it->second;
+    return it->second;
+}
+
+void get_text_output(benchmark::State& state, const std::string& code, const std::string& format) {
+    auto& packages = prepared_once(code, format);
     std::size_t i = 0;
     for (auto _ : state) {
         auto& package = packages[i];
@@ -71,10 +77,7 @@ void get_text_output(benchmark::State& state, const std::string& code, const std
 // call). The time column is that of the whole pass over the corpus.
 void per_event(benchmark::State& state, const std::string& code, const std::string& format) {
     constexpr int kCalls = 2000;
-    static std::map<std::string, std::vector<routespeak::VoicePackage>> cache;
-    auto [it, fresh] = cache.try_emplace(code + "/" + format);
-    if (fresh) it->second = prepared(code, format);
-    auto& packages = it->second;
+    auto& packages = prepared_once(code, format);
     std::vector<double> ns(packages.size());
     for (auto _ : state) {
         for (std::size_t i = 0; i < packages.size(); ++i) {
@@ -89,15 +92,14 @@ void per_event(benchmark::State& state, const std::string& code, const std::stri
             ns[i] = took.count() / kCalls;
         }
     }
-    std::vector<double> sorted = ns;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t n = sorted.size();
-    const double median = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    std::sort(ns.begin(), ns.end());
+    const std::size_t n = ns.size();
+    const double median = n % 2 == 1 ? ns[n / 2] : (ns[n / 2 - 1] + ns[n / 2]) / 2;
     double sum = 0;
     for (double value : ns) sum += value;
     state.counters["median_ns"] = median;
     state.counters["mean_ns"] = sum / static_cast<double>(n);
-    state.counters["max_ns"] = sorted.back();
+    state.counters["max_ns"] = ns.back();
 }
 
 void load_package(benchmark::State& state, const std::string& code) {

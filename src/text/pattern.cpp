@@ -257,8 +257,8 @@ struct Pattern::Program {
     // jumps to their next occurrence.
     std::string prefix;
     // Bytes that every match holds in a row (the longest run of plain bytes
-    // of the pattern, at least two, or none): the pattern has no
-    // alternatives, so a subject without them has no match.
+    // of the pattern, or none): the pattern has no alternatives, so a
+    // subject without them has no match.
     std::string required;
     std::size_t min_length = 0;  // no match is shorter
     // With "$" at the end no match is longer (the most bytes the items can
@@ -879,10 +879,11 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
         }
         if (run.size() > prog->required.size()) prog->required = run;
     }
-    if (prog->required.size() < 2) prog->required.clear();
-    // A scan that looks for the prefix first needs no other look for bytes
-    // the prefix holds.
-    if (!prog->anchored && prog->prefix.find(prog->required) != std::string::npos) {
+    // A scan that looks for the prefix or the first byte first needs no other
+    // look for bytes they hold.
+    if (!prog->anchored && (prog->prefix.find(prog->required) != std::string::npos ||
+                            (prog->required.size() == 1 &&
+                             prog->first_byte == static_cast<unsigned char>(prog->required[0])))) {
         prog->required.clear();
     }
     program_ = std::move(prog);

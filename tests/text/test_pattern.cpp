@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"x%s+folgen%.", "x folgen x  folgen.", "x  folgen."},
                       MatchCase{"Nach%s+%d", "Nach x", std::nullopt},
                       MatchCase{"%s+folgen%.", "folgen.", std::nullopt},
-                      MatchCase{"a.b", "acb", "acb"}));
+                      MatchCase{"a.b", "acb", "acb"},
+                      MatchCase{"%d%.%d", "1 2.3", "2.3"},
+                      MatchCase{"%d%.%d", "12 3", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, FindTest,

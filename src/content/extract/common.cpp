@@ -30,19 +30,7 @@ constexpr std::array<TriggerRow, 11> kTriggers = {{
     {"TRAFFIC_DETOUR_FAILED", "traffic_detour_failed", "simple_warning"},
 }};
 
-const TriggerRow* trigger_row(const InputTable& input) {
-    if (!input.trigger) {
-        return nullptr;
-    }
-    const std::string_view trigger = *input.trigger;
-    for (const TriggerRow& row : kTriggers) {
-        if (trigger.size() == row.host.size() && trigger[0] == row.host[0] &&
-            trigger == row.host) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
+const TriggerRow* trigger_row(const InputTable& input) { return host_row(input.trigger, kTriggers); }
 
 }  // namespace
 

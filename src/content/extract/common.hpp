@@ -1,6 +1,8 @@
 // Trigger classes and the fields that every message starts with.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,20 @@
 #include "routespeak/input.hpp"
 
 namespace routespeak {
+
+// The row of a constant table whose `host` text (the host's spelling of a
+// value) is `value`; nullptr for an absent or unknown value.
+template <typename Row, std::size_t N>
+const Row* host_row(std::optional<std::string_view> value, const std::array<Row, N>& rows) {
+    if (value) {
+        for (const Row& row : rows) {
+            if (*value == row.host) {
+                return &row;
+            }
+        }
+    }
+    return nullptr;
+}
 
 // "instruction", "simple_warning", "safety_camera_warning",
 // "traffic_ahead_warning", or nullopt for an unknown or absent trigger.

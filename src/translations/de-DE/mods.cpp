@@ -270,39 +270,22 @@ void rewrite_street_spans(std::string& sentence) {
     std::erase(sentence, '|');
 }
 
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Every full stop between digits becomes a comma, taken from the left
-// without overlap as digits, a stop and digits: the digits after a changed
-// stop belong to that number, so in "1.2.3" only the first stop changes.
-void use_decimal_commas(std::string& distance) {
-    std::size_t i = 0;
-    const auto skip_digits = [&] {
-        while (i < distance.size() && is_digit(distance[i])) ++i;
-    };
-    while (i < distance.size()) {
-        if (!is_digit(distance[i])) {
-            ++i;
-            continue;
-        }
-        skip_digits();
-        if (i + 1 < distance.size() && distance[i] == '.' && is_digit(distance[i + 1])) {
-            distance[i++] = ',';
-            skip_digits();
-        }
-    }
+// A decimal number: the stop between its digits becomes a comma.
+const text::Pattern& decimal_point() {
+    static const text::Pattern pattern("(%d+)%.(%d+)");
+    return pattern;
 }
 
 }  // namespace
 
 std::string get_distance_phrase(std::string_view distance, std::string_view distance_unit,
                                 const Variables& variables) {
-    // Only a full stop can become a comma.
+    // Only a full stop can become a comma: most distances are whole numbers.
     if (distance.find('.') == std::string_view::npos) {
         return base_get_distance_phrase(distance, distance_unit, variables);
     }
     std::string with_comma(distance);
-    use_decimal_commas(with_comma);
+    text::substitute_in_place(with_comma, decimal_point(), "%1,%2");
     return base_get_distance_phrase(with_comma, distance_unit, variables);
 }
 

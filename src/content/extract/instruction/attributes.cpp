@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/extract/common.hpp"
 #include "text/pattern.hpp"
 
 namespace routespeak {
@@ -23,18 +24,17 @@ bool is_one_of(std::optional<std::string_view> value, std::initializer_list<Word
     return false;
 }
 
-// The engine's word for a host value, from rows {host value, word}.
+// A host value and the engine's word for it.
+struct WordRow {
+    std::string_view host;
+    Word word;
+};
+
 template <std::size_t N>
 std::optional<Word> word_for(std::optional<std::string_view> value,
-                             const std::array<std::pair<std::string_view, Word>, N>& rows) {
-    if (value) {
-        for (const auto& [host, word] : rows) {
-            if (*value == host) {
-                return word;
-            }
-        }
-    }
-    return std::nullopt;
+                             const std::array<WordRow, N>& rows) {
+    const WordRow* row = host_row(value, rows);
+    return row ? std::optional<Word>(row->word) : std::nullopt;
 }
 
 bool mentions_highway(std::optional<std::string_view> road_class) {
@@ -73,15 +73,7 @@ const TurnRow* turn_row(std::optional<std::string_view> turn) {
         {"NO_TURN", "no_turn", TurnSide::none},
         {"UNDEFINED", "undefined", TurnSide::none},
     }};
-    if (!turn) {
-        return nullptr;
-    }
-    for (const TurnRow& row : kTurns) {
-        if (*turn == row.host) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return host_row(turn, kTurns);
 }
 
 }  // namespace
@@ -97,7 +89,7 @@ std::optional<Word> get_instruction_class(
                    ? Word("highway_turn")
                    : Word("junction");
     }
-    static constexpr std::array<std::pair<std::string_view, Word>, 15> kClasses = {{
+    static constexpr std::array<WordRow, 15> kClasses = {{
         {"END", "arrival"},
         {"STOPOVER", "arrival"},
         {"UTURN", "uturn"},
@@ -153,7 +145,7 @@ std::optional<Word> get_arrival_class(std::optional<std::string_view> id) {
 }
 
 std::optional<Word> get_side_of_road(std::optional<std::string_view> side_of_destination) {
-    static constexpr std::array<std::pair<std::string_view, Word>, 3> kSides = {{
+    static constexpr std::array<WordRow, 3> kSides = {{
         {"LEFT", "left"},
         {"RIGHT", "right"},
         {"FRONT", "front"},

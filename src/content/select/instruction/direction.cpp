@@ -26,10 +26,10 @@ DirectionElement& set_with_preposition(std::optional<DirectionElement>& slot,
 // Cuts a signpost to its first destination: the name before the first ",",
 // the phonetic form before the first "<break>".
 void cut_to_first_destination(DirectionElement& signpost) {
-    signpost.name.resize(std::min(signpost.name.find(','), signpost.name.size()));
+    signpost.name.resize(_get_first_segment(signpost.name, ",").size());
     if (signpost.phonetic_form) {
         std::string& phonetic = *signpost.phonetic_form;
-        phonetic.resize(std::min(phonetic.find("<break>"), phonetic.size()));
+        phonetic.resize(_get_first_segment(phonetic, "<break>").size());
     }
 }
 
@@ -83,40 +83,33 @@ std::optional<Word> get_direction_information_key(
     return Word::lasting(kKeys[mask]);
 }
 
-bool select_direction_information(
-    std::optional<std::string_view> order, std::string_view trigger,
-    std::optional<std::string_view> instruction_class,
-    std::optional<std::string_view> road_class, const std::optional<DirectionElement>& street,
-    const std::optional<DirectionElement>& route,
-    const std::optional<DirectionElement>& signpost_route,
-    const std::optional<DirectionElement>& signpost, const ConfigNode* direction_information_rules,
-    std::optional<std::string_view> action, std::optional<std::string_view> purpose,
-    DirectionSlots out) {
-    const auto key = get_direction_information_key(street, route, signpost_route, signpost);
+bool select_direction_information(const DirectionQuestion& q, DirectionSlots out) {
+    const auto key =
+        get_direction_information_key(q.street, q.route, q.signpost_route, q.signpost);
     if (!key) {
         return true;
     }
     AttributeTable attributes;
-    attributes.set(Attribute::instruction_order, order)
-        .set(Attribute::trigger, trigger)
-        .set(Attribute::instruction_class, instruction_class)
-        .set(Attribute::road_class, road_class)
+    attributes.set(Attribute::instruction_order, q.order)
+        .set(Attribute::trigger, q.trigger)
+        .set(Attribute::instruction_class, q.instruction_class)
+        .set(Attribute::road_class, q.road_class)
         .set(Attribute::direction_info, *key);
-    const ConfigNode* names = get_config_leaf(direction_information_rules, &attributes);
+    const ConfigNode* names = get_config_leaf(q.direction_information_rules, &attributes);
     if (names == nullptr) {
         return false;
     }
     // A setting that is no list names nothing: its `texts` are empty.
     for (const std::string_view n : names->texts) {
-        if (n == "signpost" && signpost) {
+        if (n == "signpost" && q.signpost) {
             cut_to_first_destination(
-                set_with_preposition(out.signpost, *signpost, "signpost", action, purpose));
-        } else if (n == "signpost_route" && signpost_route) {
-            set_with_preposition(out.route, *signpost_route, "route", action, purpose);
-        } else if (n == "street" && street) {
-            set_with_preposition(out.street, *street, "street", action, purpose);
-        } else if (n == "route" && route) {
-            set_with_preposition(out.route, *route, "route", action, purpose);
+                set_with_preposition(out.signpost, *q.signpost, "signpost", q.action, q.purpose));
+        } else if (n == "signpost_route" && q.signpost_route) {
+            set_with_preposition(out.route, *q.signpost_route, "route", q.action, q.purpose);
+        } else if (n == "street" && q.street) {
+            set_with_preposition(out.street, *q.street, "street", q.action, q.purpose);
+        } else if (n == "route" && q.route) {
+            set_with_preposition(out.route, *q.route, "route", q.action, q.purpose);
         }
     }
     return true;
@@ -132,10 +125,12 @@ std::optional<DirectionInformation> get_direction_information(
     std::optional<std::string_view> action, std::optional<std::string_view> purpose) {
     std::optional<DirectionInformation> information;
     information.emplace();
+    const DirectionQuestion question{order,          trigger,  instruction_class,
+                                     road_class,     street,   route,
+                                     signpost_route, signpost, direction_information_rules,
+                                     action,         purpose};
     if (!select_direction_information(
-            order, trigger, instruction_class, road_class, street, route, signpost_route,
-            signpost, direction_information_rules, action, purpose,
-            {information->street, information->route, information->signpost})) {
+            question, {information->street, information->route, information->signpost})) {
         information.reset();
     }
     return information;
@@ -214,8 +209,8 @@ DirectionElement _get_filtered_signpost(const DirectionElement& signpost) {
     return cut;
 }
 
-std::string _get_first_segment(std::string_view text, std::string_view separator) {
-    return std::string(text.substr(0, text.find(separator)));
+std::string_view _get_first_segment(std::string_view text, std::string_view separator) {
+    return text.substr(0, text.find(separator));
 }
 
 }  // namespace routespeak

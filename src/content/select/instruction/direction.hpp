@@ -64,17 +64,26 @@ struct DirectionSlots {
     std::optional<DirectionElement>& signpost;
 };
 
-// The same selection, with the names copied straight into `out`, which holds
-// none of them yet. False when the rule gives no list (nothing is copied).
-bool select_direction_information(
-    std::optional<std::string_view> order, std::string_view trigger,
-    std::optional<std::string_view> instruction_class,
-    std::optional<std::string_view> road_class, const std::optional<DirectionElement>& street,
-    const std::optional<DirectionElement>& route,
-    const std::optional<DirectionElement>& signpost_route,
-    const std::optional<DirectionElement>& signpost, const ConfigNode* direction_information_rules,
-    std::optional<std::string_view> action, std::optional<std::string_view> purpose,
-    DirectionSlots out);
+// What the filter rule is asked about a maneuver, with its names, the action
+// and the purpose that choose the prepositions.
+struct DirectionQuestion {
+    std::optional<std::string_view> order;
+    std::string_view trigger;
+    std::optional<std::string_view> instruction_class;
+    std::optional<std::string_view> road_class;
+    const std::optional<DirectionElement>& street;
+    const std::optional<DirectionElement>& route;
+    const std::optional<DirectionElement>& signpost_route;
+    const std::optional<DirectionElement>& signpost;
+    const ConfigNode* direction_information_rules;
+    std::optional<std::string_view> action;
+    std::optional<std::string_view> purpose;
+};
+
+// The selection of get_direction_information, with the names copied straight
+// into `out`, which holds none of them yet. False when the rule gives no list
+// (nothing is copied).
+bool select_direction_information(const DirectionQuestion& question, DirectionSlots out);
 
 // "{exit_name}" when there is an exit name.
 std::optional<Word> get_exit_key(const std::optional<DirectionElement>& exit_name);
@@ -93,6 +102,7 @@ std::optional<Word> _get_preposition_id(std::string_view direction_element_name,
 // The signpost cut to its first destination (name before the first ",",
 // phonetic form before the first "<break>").
 DirectionElement _get_filtered_signpost(const DirectionElement& signpost);
-std::string _get_first_segment(std::string_view text, std::string_view separator);
+// The text before the first `separator` (all of it when there is none).
+std::string_view _get_first_segment(std::string_view text, std::string_view separator);
 
 }  // namespace routespeak

@@ -107,9 +107,17 @@ bool add_direction(ContentTable& content, const MessageTable& message,
                                      message.distance.value_in_meters,
                                      rules.get(Rule::direction_information_limit)) &&
            select_direction_information(
-               message.order, message.trigger, message.instruction_class, message.road_class,
-               message.street, message.route, message.signpost_route, message.signpost,
-               rules.get(Rule::filter_direction_information), action, purpose,
+               {.order = message.order,
+                .trigger = message.trigger,
+                .instruction_class = message.instruction_class,
+                .road_class = message.road_class,
+                .street = message.street,
+                .route = message.route,
+                .signpost_route = message.signpost_route,
+                .signpost = message.signpost,
+                .direction_information_rules = rules.get(Rule::filter_direction_information),
+                .action = action,
+                .purpose = purpose},
                {content.street, content.route, content.signpost});
 }
 
