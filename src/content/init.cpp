@@ -84,7 +84,7 @@ void select_into(std::optional<PromptTable>& table, const MessageTable& message,
     }
     // Each content is built where it is kept: the tables are large to move.
     const auto current = [&](auto select_content) {
-        table.emplace(BuiltBy{[&] { return PromptTable{select_content(), std::nullopt, std::nullopt}; }});
+        table.emplace(BuiltBy{select_content});
     };
     const Word trigger_class = message.trigger_class;
     if (trigger_class == "simple_warning") {

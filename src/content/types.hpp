@@ -1,6 +1,11 @@
 // The engine's own records: message tables (what extraction found), content
 // tables (what selection chose) and the prompt table handed to realization.
 // An absent field is an empty optional.
+//
+// The large records have a default constructor of their own: one that is
+// only implied lets value-initialization (`T{}`, `slot.emplace()`) clear the
+// whole object byte by byte before constructing its members, a kilobyte and
+// more on every call.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +50,8 @@ BuiltBy(Maker) -> BuiltBy<Maker>;
 
 // A street, route, signpost or exit name as spoken.
 struct DirectionElement {
+    DirectionElement() noexcept {}
+
     std::string name;
     std::optional<std::string> phonetic_form;
     std::optional<std::string> phonetic_language;
@@ -54,6 +61,8 @@ struct DirectionElement {
 
 // The distance of a maneuver.
 struct Distance {
+    Distance() noexcept {}
+
     std::optional<double> value_in_meters;
     std::optional<std::string> unit;  // lower case
     std::optional<std::string> formatted_value_in_units;
@@ -63,6 +72,8 @@ struct Distance {
 using NaturalGuidanceTable = std::map<std::string, LandmarkRecord>;
 
 struct MessageTable {
+    MessageTable() noexcept {}
+
     // Common fields.
     Word trigger;        // lower case
     Word trigger_class;  // "instruction", "simple_warning", ...
@@ -115,6 +126,8 @@ struct NaturalGuidanceElement {
 };
 
 struct ContentTable {
+    ContentTable() noexcept {}
+
     std::optional<Word> prompt_class;  // "instruction", "notification"
     std::optional<Word> class_;        // the field "class"
     std::optional<std::string> vp_marc_lang_code;
@@ -141,6 +154,11 @@ struct ContentTable {
 // The current content merged with the next one (its fields read as "next_"
 // names), and the prompt id.
 struct PromptTable {
+    PromptTable() noexcept {}
+    // The current content made by `content.make()` in place.
+    template <typename Maker>
+    explicit PromptTable(BuiltBy<Maker> content) : current(content.make()) {}
+
     ContentTable current;
     std::optional<ContentTable> next;
     std::optional<std::string> prompt_id;

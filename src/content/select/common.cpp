@@ -128,7 +128,9 @@ std::optional<std::string> _get_prompt_id(const ContentTable& content,
 }
 
 PromptTable get_prompt_table(ContentTable content, std::optional<ContentTable> next_content) {
-    PromptTable table{std::move(content), std::move(next_content), std::nullopt};
+    PromptTable table;
+    table.current = std::move(content);
+    table.next = std::move(next_content);
     set_prompt_id(table);
     return table;
 }

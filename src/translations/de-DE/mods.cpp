@@ -14,109 +14,187 @@ namespace routespeak::de_de {
 namespace {
 
 // ---------------------------------------------------------------- distance case
+//
+// The case rules look for a distance written as a number and a unit word
+// and fit it to the words around it. In pattern notation, with N the number
+// "(%d+%.?%d*)" and W the word "(%w+)":
+//   after "Nach"                    "Nach%s+N%s+W"
+//   object of "folgen" after "für"  "Folgen.*für%s+N%s+W"
+//   object of "folgen" before it    "%s+N%s+W%s+folgen%."
+// A sentence is short and read often, so the distances are found by hand:
+// each of these matches has one way to match at a given start, which the
+// readers below take, and matches are taken from the left without overlap.
 
-// One distance found by a case rule: the whole matched text, and the number
-// and unit word inside it.
+// ASCII classes as the rules read them; bytes >= 0x80 belong to none, so
+// "Fuß" reads as the word "Fu".
+constexpr bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_alnum(char c) {
+    const char lower = static_cast<char>(c | 0x20);
+    return is_digit(c) || (lower >= 'a' && lower <= 'z');
+}
+
+// Offset of the first byte at or after `at` that is not of the class.
+std::size_t skip(std::string_view text, std::size_t at, bool (*of_class)(char)) {
+    while (at < text.size() && of_class(text[at])) ++at;
+    return at;
+}
+
+// One distance found by a case rule, as offsets into the sentence, and its
+// number and unit word.
 struct DistanceMatch {
-    std::string_view text;
-    std::size_t number_offset = 0;  // of the number within text
+    std::size_t start = 0;  // of the whole match
+    std::size_t end = 0;    // one past it
+    std::size_t number_at = 0;
     std::string_view number;
     std::string_view word;
+    std::size_t word_end = 0;
 };
 
-// Appends what a case rule makes of a distance; false keeps the matched text.
-using CaseForm = bool (*)(std::string& out, const DistanceMatch&);
+// Reads blanks, a number (digits, optionally a full stop and more digits),
+// blanks and a word from `at`; the match starts at `start`.
+std::optional<DistanceMatch> read_distance(std::string_view text, std::size_t start,
+                                           std::size_t at) {
+    const std::size_t number_at = skip(text, at, is_blank);
+    std::size_t i = skip(text, number_at, is_digit);
+    if (number_at == at || i == number_at) {
+        return std::nullopt;
+    }
+    if (i < text.size() && text[i] == '.') {
+        i = skip(text, i + 1, is_digit);
+    }
+    const std::size_t number_end = i;
+    const std::size_t word_at = skip(text, number_end, is_blank);
+    const std::size_t word_end = skip(text, word_at, is_alnum);
+    if (word_at == number_end || word_end == word_at) {
+        return std::nullopt;
+    }
+    return DistanceMatch{start,
+                         word_end,
+                         number_at,
+                         text.substr(number_at, number_end - number_at),
+                         text.substr(word_at, word_end - word_at),
+                         word_end};
+}
+
+// The first distance at or after `from` that a rule rewrites.
+using FindDistance = std::optional<DistanceMatch> (*)(std::string_view text, std::size_t from);
+
+std::optional<DistanceMatch> after_nach(std::string_view text, std::size_t from) {
+    constexpr std::string_view kAnchor = "Nach";
+    for (std::size_t at = text.find(kAnchor, from); at != std::string_view::npos;
+         at = text.find(kAnchor, at + 1)) {
+        if (std::optional<DistanceMatch> match = read_distance(text, at, at + kAnchor.size())) {
+            return match;
+        }
+    }
+    return std::nullopt;
+}
+
+// From the first "Folgen" to the word after the last "für" that a number
+// and a word follow. A later "Folgen" has no other "für" after it, so one
+// that finds none ends the search.
+std::optional<DistanceMatch> folgen_fuer(std::string_view text, std::size_t from) {
+    constexpr std::string_view kFolgen = "Folgen";
+    constexpr std::string_view kFuer = "für";
+    const std::size_t folgen = text.find(kFolgen, from);
+    if (folgen == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t earliest = folgen + kFolgen.size();
+    for (std::size_t at = text.rfind(kFuer); at != std::string_view::npos && at >= earliest;
+         at = at == 0 ? std::string_view::npos : text.rfind(kFuer, at - 1)) {
+        if (std::optional<DistanceMatch> match = read_distance(text, folgen, at + kFuer.size())) {
+            return match;
+        }
+    }
+    return std::nullopt;
+}
+
+// Blanks, the distance, blanks and "folgen.". A match that fails from one
+// blank fails from every later blank of the same run.
+std::optional<DistanceMatch> before_folgen(std::string_view text, std::size_t from) {
+    constexpr std::string_view kFolgen = "folgen.";
+    if (text.find(kFolgen, from) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    for (std::size_t at = from; at < text.size();) {
+        if (!is_blank(text[at])) {
+            ++at;
+            continue;
+        }
+        if (std::optional<DistanceMatch> match = read_distance(text, at, at)) {
+            const std::size_t verb = skip(text, match->end, is_blank);
+            if (verb != match->end && text.substr(verb, kFolgen.size()) == kFolgen) {
+                match->end = verb + kFolgen.size();
+                return match;
+            }
+        }
+        at = skip(text, at, is_blank);
+    }
+    return std::nullopt;
+}
+
+// What a case rule makes of a distance: `erase` bytes at offset `at` of the
+// sentence replaced by `insert`, within the match.
+struct Edit {
+    std::size_t at = 0;
+    std::size_t erase = 0;
+    std::string_view insert;
+};
+
+// The edit of one distance, or none to keep its text.
+using CaseForm = std::optional<Edit> (*)(const DistanceMatch&);
 
 bool is_metric_unit(std::string_view word) { return word == "Kilometer" || word == "Meter"; }
 
-// Appends the matched text with its number replaced by `numeral`.
-bool append_with_numeral(std::string& out, const DistanceMatch& match, std::string_view numeral) {
-    out.append(match.text.substr(0, match.number_offset));
-    out.append(numeral);
-    out.append(match.text.substr(match.number_offset + match.number.size()));
-    return true;
+Edit with_numeral(const DistanceMatch& match, std::string_view numeral) {
+    return Edit{match.number_at, match.number.size(), numeral};
 }
 
 // After "Nach": "einer Meile", "einem Kilometer", "300 Metern".
-bool use_dative(std::string& out, const DistanceMatch& match) {
+std::optional<Edit> use_dative(const DistanceMatch& match) {
     const std::optional<double> value = text::parse_number(match.number);
     if (!value) {
-        return false;
+        return std::nullopt;
     }
     if (*value == 1.0) {
         if (match.word == "Meile") {
-            return append_with_numeral(out, match, "einer");
+            return with_numeral(match, "einer");
         }
         if (is_metric_unit(match.word)) {
-            return append_with_numeral(out, match, "einem");
+            return with_numeral(match, "einem");
         }
-        return false;
+        return std::nullopt;
     }
     if (*value > 1.0 && is_metric_unit(match.word)) {
-        // The unit word ends the match.
-        out.append(match.text);
-        out += 'n';
-        return true;
+        return Edit{match.word_end, 0, "n"};
     }
-    return false;
+    return std::nullopt;
 }
 
 // Object of "folgen": "einen Kilometer", "einen Meter".
-bool use_accusative(std::string& out, const DistanceMatch& match) {
+std::optional<Edit> use_accusative(const DistanceMatch& match) {
     if (!is_metric_unit(match.word)) {
-        return false;
+        return std::nullopt;
     }
     const std::optional<double> value = text::parse_number(match.number);
     if (value && *value == 1.0) {
-        return append_with_numeral(out, match, "einen");
+        return with_numeral(match, "einen");
     }
-    return false;
+    return std::nullopt;
 }
 
-// Rewrites every match of `pattern`, whose first capture is the number and
-// whose second is the unit word, by `form`.
-void apply_case_rule(std::string& sentence, const text::Pattern& pattern, CaseForm form) {
-    text::rewrite_in_place(sentence, pattern,
-                           [form](std::string& out, const text::MatchView& match) {
-                               const std::string_view number = match.captures[0];
-                               return form(out, DistanceMatch{
-                                                    match.text,
-                                                    static_cast<std::size_t>(
-                                                        number.data() - match.text.data()),
-                                                    number,
-                                                    match.captures[1],
-                                                });
-                           });
-}
-
-// A number: digits, optionally a full stop and more digits. A word: ASCII
-// letters and digits, so "Fuß" reads as "Fu".
-constexpr std::string_view kNumber = "(%d+%.?%d*)";
-constexpr std::string_view kWord = "(%w+)";
-
-text::Pattern distance_pattern(std::string_view before, std::string_view after) {
-    std::string source(before);
-    source += kNumber;
-    source += "%s+";
-    source += kWord;
-    source += after;
-    return text::Pattern(std::move(source));
-}
-
-const text::Pattern& after_nach() {
-    static const text::Pattern pattern = distance_pattern("Nach%s+", "");
-    return pattern;
-}
-
-// From the first "Folgen" to the word after the last "für" and number.
-const text::Pattern& folgen_fuer() {
-    static const text::Pattern pattern = distance_pattern("Folgen.*für%s+", "");
-    return pattern;
-}
-
-const text::Pattern& before_folgen() {
-    static const text::Pattern pattern = distance_pattern("%s+", "%s+folgen%.");
-    return pattern;
+// Rewrites every distance that `find` finds, from the left, by `form`.
+void apply_case_rule(std::string& sentence, FindDistance find, CaseForm form) {
+    std::size_t from = 0;
+    while (const std::optional<DistanceMatch> match = find(sentence, from)) {
+        from = match->end;
+        if (const std::optional<Edit> edit = form(*match)) {
+            sentence.replace(edit->at, edit->erase, edit->insert);
+            from = from - edit->erase + edit->insert.size();
+        }
+    }
 }
 
 // ---------------------------------------------------------------- street articles
@@ -301,11 +379,11 @@ std::string apply_language_specific_mods(std::string sentence) {
     const bool may_be_one = metric && (text.find('1') != std::string_view::npos ||
                                        text.find('9') != std::string_view::npos);
     if (metric || text.find("Meile") != std::string_view::npos) {
-        apply_case_rule(sentence, after_nach(), &use_dative);
+        apply_case_rule(sentence, &after_nach, &use_dative);
     }
     if (may_be_one) {
-        apply_case_rule(sentence, folgen_fuer(), &use_accusative);
-        apply_case_rule(sentence, before_folgen(), &use_accusative);
+        apply_case_rule(sentence, &folgen_fuer, &use_accusative);
+        apply_case_rule(sentence, &before_folgen, &use_accusative);
     }
     rewrite_street_spans(sentence);
     return sentence;

@@ -1,11 +1,15 @@
 // de-DE hooks: decimal comma, distance case and street articles.
 #include <fstream>
+#include <optional>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "support/packages.hpp"
+#include "text/number.hpp"
+#include "text/pattern.hpp"
 #include "translations/mods.hpp"
 
 namespace routespeak {
@@ -129,6 +133,87 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Der B10 1 Meile folgen.", "Der B10 1 Meile folgen."},
         SentenceCase{"Der B10 3 Kilometer folgen.", "Der B10 3 Kilometer folgen."},
         SentenceCase{"Der B10 1 Kilometer Folgen.", "Der B10 1 Kilometer Folgen."}));
+
+// Where the case rules start and end a match: numbers that do not end in a
+// blank, repeated anchors, several distances in one sentence.
+INSTANTIATE_TEST_SUITE_P(
+    MatchBounds, DeDeDistanceCase,
+    ::testing::Values(
+        SentenceCase{"Nach 1.5.3 Meter", "Nach 1.5.3 Meter"},
+        SentenceCase{"Nach 1. Meter", "Nach einem Meter"},
+        SentenceCase{"Nach 2.5 Kilometer", "Nach 2.5 Kilometern"},
+        SentenceCase{"Nach 0.9 Kilometer", "Nach 0.9 Kilometer"},
+        SentenceCase{"NachNach 1 Meter", "NachNach einem Meter"},
+        SentenceCase{"Nach1 Meter", "Nach1 Meter"},
+        SentenceCase{"Nach 1 Meter2", "Nach 1 Meter2"},
+        SentenceCase{"Nach 1 Meterweise", "Nach 1 Meterweise"},
+        SentenceCase{"Nach 1 \n Meter", "Nach einem \n Meter"},
+        SentenceCase{"Nach 10 Meter Nach 1 Kilometer", "Nach 10 Metern Nach einem Kilometer"},
+        SentenceCase{"Folgen Sie für 1 Kilometer und für 1 Meter.", "Folgen Sie für 1 Kilometer und für einen Meter."},
+        SentenceCase{"Folgen Sie für 1 Kilometer und für immer.", "Folgen Sie für einen Kilometer und für immer."},
+        SentenceCase{"Folgen für 1 Kilometer. Folgen für 1 Meter.", "Folgen für 1 Kilometer. Folgen für einen Meter."},
+        SentenceCase{"für 1 Kilometer Folgen", "für 1 Kilometer Folgen"},
+        SentenceCase{"Folgenfür 1 Kilometer", "Folgenfür einen Kilometer"},
+        SentenceCase{"Der B10 1 Kilometer folgen. Dann 1 Meter folgen.", "Der B10 einen Kilometer folgen. Dann einen Meter folgen."},
+        SentenceCase{"1 Kilometer folgen.", "1 Kilometer folgen."},
+        SentenceCase{"Der A1  1 Kilometer  folgen.", "Der A1  einen Kilometer  folgen."},
+        SentenceCase{"Der B10 1.5 Kilometer folgen.", "Der B10 1.5 Kilometer folgen."},
+        SentenceCase{"Der B 1 1 Kilometer folgen.", "Der B 1 einen Kilometer folgen."},
+        SentenceCase{"Nach 1 Kilometer der B10 1 Kilometer folgen.", "Nach einem Kilometer der B10 einen Kilometer folgen."}));
+
+// The case rules as patterns, run with the pattern module on every
+// sentence: the hook finds its distances by hand and must rewrite the same.
+std::string case_rules_by_pattern(std::string sentence) {
+    const auto metric = [](std::string_view word) { return word == "Kilometer" || word == "Meter"; };
+    const auto is_one = [](std::string_view number) { return text::parse_number(number) == 1.0; };
+    const auto numeral = [](std::string& out, const text::MatchView& m, std::string_view word) {
+        const std::size_t at = static_cast<std::size_t>(m.captures[0].data() - m.text.data());
+        out.append(m.text.substr(0, at)).append(word).append(m.text.substr(at + m.captures[0].size()));
+        return true;
+    };
+    const auto dative = [&](std::string& out, const text::MatchView& m) {
+        const std::optional<double> value = text::parse_number(m.captures[0]);
+        if (value == 1.0 && m.captures[1] == "Meile") return numeral(out, m, "einer");
+        if (value == 1.0 && metric(m.captures[1])) return numeral(out, m, "einem");
+        if (value && *value > 1.0 && metric(m.captures[1])) {
+            out.append(m.text).append("n");
+            return true;
+        }
+        return false;
+    };
+    const auto accusative = [&](std::string& out, const text::MatchView& m) {
+        return metric(m.captures[1]) && is_one(m.captures[0]) && numeral(out, m, "einen");
+    };
+    text::rewrite_in_place(sentence, text::Pattern("Nach%s+(%d+%.?%d*)%s+(%w+)"), dative);
+    text::rewrite_in_place(sentence, text::Pattern("Folgen.*für%s+(%d+%.?%d*)%s+(%w+)"),
+                           accusative);
+    text::rewrite_in_place(sentence, text::Pattern("%s+(%d+%.?%d*)%s+(%w+)%s+folgen%."),
+                           accusative);
+    return sentence;
+}
+
+TEST(DeDeCaseRules, RewriteWhatThePatternsMatch) {
+    // Sentences of a few clauses, each a lead, a number, a word and a tail,
+    // every part drawn from near misses as well as real ones.
+    const std::vector<std::vector<std::string_view>> slots = {
+        {"Nach", "Folgen Sie der B10 für", "Folgen", "für", "Der B10", "NachNach", "nach", "x", ""},
+        {" ", "  ", "\t", " \n ", ""},
+        {"1", "1.5", "1.", "1.0", "01", "2", "0.9", "12", "9", "1.2.3", ".5", ""},
+        {" ", "  ", "\t", ""},
+        {"Meter", "Kilometer", "Meile", "Meilen", "Fuß", "Meterweise", "Meter2", "1", ""},
+        {" folgen.", "  folgen.", " folgen", " Folgen.", "folgen.", " links.", ". ", " für", ""}};
+    std::mt19937 random(20261227);
+    std::uniform_int_distribution<int> clauses(1, 4);
+    for (int i = 0; i < 20000; ++i) {
+        std::string sentence;
+        for (int n = clauses(random); n > 0; --n) {
+            for (const std::vector<std::string_view>& slot : slots) {
+                sentence += slot[std::uniform_int_distribution<std::size_t>(0, slot.size() - 1)(random)];
+            }
+        }
+        ASSERT_EQ(rewrite(sentence.c_str()), case_rules_by_pattern(sentence)) << sentence;
+    }
+}
 
 class DeDeStreetArticle : public ::testing::TestWithParam<SentenceCase> {};
 

@@ -13,7 +13,10 @@ namespace routespeak {
 
 // The selected names, each a copy carrying its preposition id. A selected
 // signpost route is kept as the route.
+// (A constructor of its own, as the records it holds have.)
 struct DirectionInformation {
+    DirectionInformation() noexcept {}
+
     std::optional<DirectionElement> street;
     std::optional<DirectionElement> route;
     std::optional<DirectionElement> signpost;
