@@ -78,6 +78,11 @@ ContentTable _select_instruction(const MessageTable& message, const SelectionRul
 
 void select_into(std::optional<PromptTable>& table, const MessageTable& message,
                  const MessageTable* next_message, const SelectionRules& rules) {
+    // The id of the slot's last use lends its storage to the new one.
+    std::string id_buffer;
+    if (table && table->prompt_id) {
+        id_buffer = std::move(*table->prompt_id);
+    }
     table.reset();
     if (is_ignored_warning(rules, message)) {
         return;
@@ -99,7 +104,7 @@ void select_into(std::optional<PromptTable>& table, const MessageTable& message,
             table->next.emplace(BuiltBy{[&] { return _select_instruction(*next_message, rules); }});
         }
     }
-    set_prompt_id(*table);
+    set_prompt_id(*table, std::move(id_buffer));
 }
 
 std::optional<PromptTable> select(const MessageTable& message, const MessageTable* next_message,

@@ -132,57 +132,47 @@ bool append_placeholder_value(std::string& out, std::string_view name, const Pro
 
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Whether the clean-up changes the text at `i` (with a byte after it): a run
-// of two white space bytes, or a blank before a full stop.
-bool starts_change(const char* text, std::size_t i) {
-    return is_space(text[i]) &&
-           (is_space(text[i + 1]) || (text[i] == ' ' && text[i + 1] == '.'));
-}
-
-// Offset of the first byte where the clean-up changes the text, or `size`.
-// Eight offsets are tested at a time: the bytes there and the bytes after
-// them are marked when they are at most ' ' (blanks and control bytes), or
-// a full stop. Subtracting 0x21 from each byte sets the top bit of every
-// byte below 0x21 (a borrow may also mark a '!' after one); a full stop is
-// found as a zero byte the same way. Every offset where the text changes is
-// marked, and each marked one is checked. The last bytes are tested from a
-// copy filled up with letters.
+// Offset of the first byte where the clean-up changes the text, or `size`:
+// a run of two white space bytes, or a blank before a full stop. Sixteen
+// offsets are tested at a time, from the bytes there and the bytes after
+// them; the last ones from a copy filled up with letters.
 std::size_t next_change(const char* text, std::size_t size) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-        constexpr std::uint64_t kTops = 0x8080808080808080ULL;
-        const auto low_bytes = [](std::uint64_t word) { return (word - kOnes * 0x21) & ~word & kTops; };
-        const auto zero_bytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kTops; };
-        std::array<char, 16> tail;
-        for (std::size_t from = 0; from + 1 < size; from += 8) {
-            const char* bytes = text + from;
-            if (from + 9 > size) {
-                tail.fill('x');
-                std::memcpy(tail.data(), bytes, size - from);
-                bytes = tail.data();
-            }
-            std::uint64_t here;
-            std::uint64_t next;
-            std::memcpy(&here, bytes, 8);
-            std::memcpy(&next, bytes + 1, 8);
-            std::uint64_t marks =
-                low_bytes(here) & (low_bytes(next) | zero_bytes(next ^ (kOnes * '.')));
-            while (marks != 0) {
-                const std::size_t i = from + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-                if (starts_change(text, i)) {
-                    return i;
-                }
-                marks &= marks - 1;
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    constexpr std::size_t kStep = sizeof(Bytes);
+    // All ones in each byte that is white space.
+    const auto space = [](Bytes b) { return (b == ' ') | (static_cast<Bytes>(b - '\t') <= 4); };
+    std::array<char, 2 * kStep> tail;
+    for (std::size_t from = 0; from + 1 < size; from += kStep) {
+        const char* bytes = text + from;
+        if (from + kStep + 1 > size) {
+            tail.fill('x');
+            std::memcpy(tail.data(), bytes, size - from);
+            bytes = tail.data();
+        }
+        Bytes here;
+        Bytes next;
+        std::memcpy(&here, bytes, kStep);
+        std::memcpy(&next, bytes + 1, kStep);
+        const auto changes = space(here) & (space(next) | ((here == ' ') & (next == '.')));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &changes, sizeof halves);
+        for (std::size_t h = 0; h < 2; ++h) {
+            if (halves[h] != 0) {
+                return from + 8 * h + std::countr_zero(halves[h]) / 8;
             }
         }
-        return size;
     }
+    return size;
+#else
     for (std::size_t i = 0; i + 1 < size; ++i) {
-        if (starts_change(text, i)) {
+        if (is_space(text[i]) &&
+            (is_space(text[i + 1]) || (text[i] == ' ' && text[i + 1] == '.'))) {
             return i;
         }
     }
     return size;
+#endif
 }
 
 }  // namespace

@@ -78,5 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CleanupCase{"", ""},
                       CleanupCase{"end  ", "End "}));
 
+// A change at every offset of texts a few scan widths long, the last bytes
+// included.
+TEST(Cleanup, FindsAChangeAtEveryOffset) {
+    const CleanupCase changes[] = {{"  ", " "}, {" .", "."},  {"\t\r", " "},
+                                   {" ", " "},  {"\t", "\t"}, {"\xc3\xbc.", "\xc3\xbc."}};
+    for (const CleanupCase& change : changes) {
+        for (std::size_t size = 0; size <= 48; ++size) {
+            for (std::size_t at = 0; at <= size; ++at) {
+                std::string text(size, 'X');
+                text.insert(at, change.in);
+                std::string expected(size, 'X');
+                expected.insert(at, change.out);
+                ASSERT_EQ(_cleanup(text), expected) << "at " << at << " of " << size;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace routespeak

@@ -77,14 +77,27 @@ char* put_segment(char* at, std::string_view segment) {
     return at + segment.size() + 1;
 }
 
-// "nav." and the segments joined by ".", written into one allocation of the
-// exact size that starts out as all dots.
-void write_instruction_id(const InstructionId& id, std::optional<std::string>& slot) {
-    std::string& out = slot.emplace(4 + id.time.size() + id.action.size() + id.purpose.size() +
-                                        id.additional_information.size() +
-                                        id.next_action.size() + id.next_purpose.size() +
-                                        id.next_additional_information.size() + 6,
-                                    '.');
+// Puts `size` dots into `slot`, in the storage of `buffer` where that helps:
+// a short text is kept in place anyway.
+std::string& dotted(std::optional<std::string>& slot, std::string&& buffer, std::size_t size) {
+    static const std::size_t kInPlace = std::string().capacity();
+    if (size <= kInPlace || buffer.capacity() < size) {
+        return slot.emplace(size, '.');
+    }
+    std::string& out = slot.emplace(std::move(buffer));
+    out.assign(size, '.');
+    return out;
+}
+
+// "nav." and the segments joined by ".", written over a text of the exact
+// size that starts out as all dots.
+void write_instruction_id(const InstructionId& id, std::optional<std::string>& slot,
+                          std::string&& buffer) {
+    std::string& out = dotted(slot, std::move(buffer),
+                              4 + id.time.size() + id.action.size() + id.purpose.size() +
+                                  id.additional_information.size() + id.next_action.size() +
+                                  id.next_purpose.size() + id.next_additional_information.size() +
+                                  6);
     std::memcpy(out.data(), "nav", 3);
     char* at = put_segment(out.data() + 4, id.time);
     at = put_segment(at, id.action);
@@ -104,15 +117,16 @@ bool has_notice_id(const ContentTable& content) {
     return content.prompt_class && content.action;
 }
 
-// Writes the id, when the contents give one, into the empty `slot`.
+// Writes the id, when the contents give one, into the empty `slot`, in the
+// storage of `buffer`.
 void write_prompt_id(const ContentTable& content, const ContentTable* next,
-                     std::optional<std::string>& slot) {
+                     std::optional<std::string>& slot, std::string&& buffer = {}) {
     if (is_instruction(content)) {
         if (InstructionId id; instruction_id(content, next, id)) {
-            write_instruction_id(id, slot);
+            write_instruction_id(id, slot, std::move(buffer));
         }
     } else if (has_notice_id(content)) {
-        std::string& id = slot.emplace(4 + content.action->size(), '.');
+        std::string& id = dotted(slot, std::move(buffer), 4 + content.action->size());
         std::memcpy(id.data(), "nav", 3);
         put_segment(id.data() + 4, *content.action);
     }
@@ -136,9 +150,10 @@ PromptTable get_prompt_table(ContentTable content, std::optional<ContentTable> n
 }
 
 // Written straight into the table: the id is never moved.
-void set_prompt_id(PromptTable& table) {
+void set_prompt_id(PromptTable& table, std::string&& buffer) {
     table.prompt_id.reset();
-    write_prompt_id(table.current, table.next ? &*table.next : nullptr, table.prompt_id);
+    write_prompt_id(table.current, table.next ? &*table.next : nullptr, table.prompt_id,
+                    std::move(buffer));
 }
 
 }  // namespace routespeak

@@ -66,7 +66,8 @@ std::optional<Word> _get_additional_information_segment(const ContentTable& cont
 std::optional<std::string> _get_prompt_id(const ContentTable& content,
                                           const ContentTable* next_content);
 PromptTable get_prompt_table(ContentTable content, std::optional<ContentTable> next_content);
-// The prompt id of a table whose contents are in place.
-void set_prompt_id(PromptTable& table);
+// The prompt id of a table whose contents are in place, written in the
+// storage of `buffer` (the id of the table's last use, say).
+void set_prompt_id(PromptTable& table, std::string&& buffer = {});
 
 }  // namespace routespeak

@@ -35,7 +35,8 @@ constexpr bool is_alnum(char c) {
 }
 
 // Offset of the first byte at or after `at` that is not of the class.
-std::size_t skip(std::string_view text, std::size_t at, bool (*of_class)(char)) {
+template <bool (*of_class)(char)>
+std::size_t skip(std::string_view text, std::size_t at) {
     while (at < text.size() && of_class(text[at])) ++at;
     return at;
 }
@@ -55,17 +56,17 @@ struct DistanceMatch {
 // blanks and a word from `at`; the match starts at `start`.
 std::optional<DistanceMatch> read_distance(std::string_view text, std::size_t start,
                                            std::size_t at) {
-    const std::size_t number_at = skip(text, at, is_blank);
-    std::size_t i = skip(text, number_at, is_digit);
+    const std::size_t number_at = skip<is_blank>(text, at);
+    std::size_t i = skip<is_digit>(text, number_at);
     if (number_at == at || i == number_at) {
         return std::nullopt;
     }
     if (i < text.size() && text[i] == '.') {
-        i = skip(text, i + 1, is_digit);
+        i = skip<is_digit>(text, i + 1);
     }
     const std::size_t number_end = i;
-    const std::size_t word_at = skip(text, number_end, is_blank);
-    const std::size_t word_end = skip(text, word_at, is_alnum);
+    const std::size_t word_at = skip<is_blank>(text, number_end);
+    const std::size_t word_end = skip<is_alnum>(text, word_at);
     if (word_at == number_end || word_end == word_at) {
         return std::nullopt;
     }
@@ -124,13 +125,13 @@ std::optional<DistanceMatch> before_folgen(std::string_view text, std::size_t fr
             continue;
         }
         if (std::optional<DistanceMatch> match = read_distance(text, at, at)) {
-            const std::size_t verb = skip(text, match->end, is_blank);
+            const std::size_t verb = skip<is_blank>(text, match->end);
             if (verb != match->end && text.substr(verb, kFolgen.size()) == kFolgen) {
                 match->end = verb + kFolgen.size();
                 return match;
             }
         }
-        at = skip(text, at, is_blank);
+        at = skip<is_blank>(text, at);
     }
     return std::nullopt;
 }
