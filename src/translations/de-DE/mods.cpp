@@ -349,12 +349,6 @@ void rewrite_street_spans(std::string& sentence) {
     std::erase(sentence, '|');
 }
 
-// A decimal number: the stop between its digits becomes a comma.
-const text::Pattern& decimal_point() {
-    static const text::Pattern pattern("(%d+)%.(%d+)");
-    return pattern;
-}
-
 }  // namespace
 
 std::string get_distance_phrase(std::string_view distance, std::string_view distance_unit,
@@ -363,8 +357,21 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
     if (distance.find('.') == std::string_view::npos) {
         return base_get_distance_phrase(distance, distance_unit, variables);
     }
+    // The stop of a decimal number, one with digits on both sides, becomes a
+    // comma. Numbers are read from the left, each as far as its digits go:
+    // "1.2.3" has the decimal number "1.2", and ".3" is none.
     std::string with_comma(distance);
-    text::substitute_in_place(with_comma, decimal_point(), "%1,%2");
+    for (std::size_t at = 0; at < with_comma.size();) {
+        if (!is_digit(with_comma[at])) {
+            ++at;
+            continue;
+        }
+        at = skip<is_digit>(with_comma, at);
+        if (at + 1 < with_comma.size() && with_comma[at] == '.' && is_digit(with_comma[at + 1])) {
+            with_comma[at] = ',';
+            at = skip<is_digit>(with_comma, at + 1);
+        }
+    }
     return base_get_distance_phrase(with_comma, distance_unit, variables);
 }
 

@@ -81,6 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
                       // A unit without a row: the distance alone, as in the base hook.
                       DistanceCase{"0.5", "nav.variable.UNIT.furlongs", "0,5"}));
 
+// The comma is set where the pattern of a decimal number matches.
+TEST(DeDeDistance, SetsTheCommaWhereThePatternMatches) {
+    const text::Pattern decimal("(%d+)%.(%d+)");
+    const std::string_view bytes = "1.9x.";
+    std::mt19937 random(20261227);
+    std::uniform_int_distribution<std::size_t> byte(0, bytes.size() - 1);
+    std::uniform_int_distribution<int> length(1, 12);
+    for (int i = 0; i < 5000; ++i) {
+        std::string distance;
+        for (int n = length(random); n > 0; --n) distance += bytes[byte(random)];
+        const std::string expected = text::substitute(distance, decimal, "%1,%2").text + " Meter";
+        ASSERT_EQ(german_mods().get_distance_phrase(distance, "nav.variable.UNIT.meters",
+                                                    german_variables()),
+                  expected)
+            << distance;
+    }
+}
+
 // ---------------------------------------------------------------- sentence hook
 
 struct SentenceCase {
