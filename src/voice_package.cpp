@@ -169,10 +169,9 @@ struct VoicePackage::Impl final : LanguageSource {
     std::map<std::string, Language, std::less<>> languages;
     std::map<std::string, TextTable, std::less<>> formats;
     std::string language_code;  // of the call in progress
-    // The entry of `languages` for `current_code`, the last code checked:
-    // calls in one language find their tables without a lookup.
+    // The entry of `languages` for `language_code`, once checked: calls in
+    // one language find their tables without a lookup.
     Language* current = nullptr;
-    std::string current_code;
     // The entry of `formats` last used, found again without a lookup.
     const TextTable* current_format = nullptr;
     std::string current_format_name;
@@ -190,7 +189,15 @@ struct VoicePackage::Impl final : LanguageSource {
     const std::optional<PromptTable>& last_prompt() const { return prompts[last]; }
     bool wrote = false;
 
-    void take_language_code() { language_code.assign(get_language_code(input)); }
+    // Takes the host's language code for the call; a new one is checked and
+    // looked up on first use.
+    void take_language_code() {
+        const std::string_view code = get_language_code(input);
+        if (code != language_code) {
+            language_code.assign(code);
+            current = nullptr;
+        }
+    }
 
     explicit Impl(std::filesystem::path root) : folder(root), loader(std::move(root)) {}
 
@@ -202,10 +209,9 @@ struct VoicePackage::Impl final : LanguageSource {
     }
 
     Language& current_language() {
-        if (current == nullptr || language_code != current_code) {
+        if (current == nullptr) {
             check_language_code();
             current = &languages[language_code];
-            current_code = language_code;
         }
         return *current;
     }

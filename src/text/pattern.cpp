@@ -1151,9 +1151,14 @@ std::optional<std::size_t> find_plain(std::string_view subject, std::string_view
 }
 
 std::string to_lower_ascii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(lower_of(static_cast<Byte>(c)));
+    std::string out;
+    assign_lower_ascii(out, s);
     return out;
+}
+
+void assign_lower_ascii(std::string& out, std::string_view s) {
+    out.assign(s);
+    for (char& c : out) c = static_cast<char>(lower_of(static_cast<Byte>(c)));
 }
 
 std::string to_upper_ascii(std::string_view s) {

@@ -167,6 +167,23 @@ TEST(PipelineErrors, UnsafeLanguageCodeIsRefused) {
     }
 }
 
+// The language code is the host's to change between calls: a bad one fails
+// every call it is set for, and the package speaks again once it is mended.
+TEST(PipelineErrors, LanguageCodeIsTakenOnEveryCall) {
+    auto package = load_package("en-GB");
+    package.input().trigger = "GPS_SIGNAL_LOST";
+    package.get_text_output();
+    const std::vector<std::string> spoken = package.result_list();
+    ASSERT_EQ(spoken.size(), 1U);
+    for (int call = 0; call < 2; ++call) {
+        package.input().main_attribute_array->insert_or_assign("language_code", "../en-GB");
+        EXPECT_THROW(package.get_text_output(), PackageError) << "call " << call;
+    }
+    package.input().main_attribute_array->insert_or_assign("language_code", "en-GB");
+    package.get_text_output();
+    EXPECT_EQ(package.result_list(), spoken);
+}
+
 TEST(PipelineErrors, LanguageWithoutHooksModule) {
     FixturePackage fixture("en-GB");
     std::filesystem::copy(fixture.folder() / "translations/en-GB", fixture.folder() / "translations/xx-XX",

@@ -63,13 +63,25 @@ std::string_view get_language_code(const InputTable& input) {
     return {};
 }
 
+namespace {
+
+// The host's texts of the two codes, before they are put in lower case.
+std::string_view supported_lang_code_of(const InputTable& input) {
+    return get_language_code(input).substr(0, 2);
+}
+
+std::string_view marc_code_of(const InputTable& input) {
+    return input.marc_code ? std::string_view(*input.marc_code) : std::string_view();
+}
+
+}  // namespace
+
 std::string get_vp_supported_lang_code(const InputTable& input) {
-    return text::to_lower_ascii(get_language_code(input).substr(0, 2));
+    return text::to_lower_ascii(supported_lang_code_of(input));
 }
 
 std::string get_vp_marc_lang_code(const InputTable& input) {
-    return text::to_lower_ascii(input.marc_code ? std::string_view(*input.marc_code)
-                                                : std::string_view());
+    return text::to_lower_ascii(marc_code_of(input));
 }
 
 MessageTable extract_common_content(const InputTable& input) {
@@ -80,8 +92,9 @@ MessageTable extract_common_content(const InputTable& input) {
         message.trigger = row->trigger;
         message.trigger_class = row->trigger_class;
     }
-    message.vp_supported_lang_code = get_vp_supported_lang_code(input);
-    message.vp_marc_lang_code = get_vp_marc_lang_code(input);
+    // Written where they are kept.
+    text::assign_lower_ascii(message.vp_supported_lang_code, supported_lang_code_of(input));
+    text::assign_lower_ascii(message.vp_marc_lang_code, marc_code_of(input));
     return message;
 }
 

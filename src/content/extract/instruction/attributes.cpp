@@ -115,7 +115,7 @@ Distance get_distance(const std::optional<double>& dist_to,
     Distance distance;
     distance.value_in_meters = dist_to;
     if (dist_unit) {
-        distance.unit = text::to_lower_ascii(*dist_unit);
+        text::assign_lower_ascii(distance.unit.emplace(), *dist_unit);
     }
     distance.formatted_value_in_units = dist_to_unit_string;
     return distance;
