@@ -252,7 +252,7 @@ struct VoicePackage::Impl final : LanguageSource {
     }
 
     const TextTable& format_table(std::string_view format) {
-        if (current_format != nullptr && format == current_format_name) {
+        if (current_format != nullptr && same_text(format, current_format_name)) {
             return *current_format;
         }
         auto it = formats.find(format);
@@ -310,11 +310,8 @@ void VoicePackage::Impl::get_text_output() {
     select_into(prompt_table, *message, next_message ? &*next_message : nullptr, selection_rules);
 
     take_language_code();
-    static const std::string kOutputFormat = "tts_output_format";
-    std::string_view output_format = "ssml";
-    if (auto it = settings.find(kOutputFormat); it != settings.end()) {
-        output_format = it->second;
-    }
+    const std::string* format = find_text(settings, "tts_output_format");
+    const std::string_view output_format = format != nullptr ? *format : std::string_view("ssml");
 
     try {
         realize_into(sentence, prompt_table ? &*prompt_table : nullptr, *this, output_format);

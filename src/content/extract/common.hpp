@@ -9,6 +9,7 @@
 
 #include "content/types.hpp"
 #include "routespeak/input.hpp"
+#include "text/compare.hpp"
 
 namespace routespeak {
 
@@ -18,13 +19,16 @@ template <typename Row, std::size_t N>
 const Row* host_row(std::optional<std::string_view> value, const std::array<Row, N>& rows) {
     if (value) {
         for (const Row& row : rows) {
-            if (*value == row.host) {
+            if (same_text(*value, row.host)) {
                 return &row;
             }
         }
     }
     return nullptr;
 }
+
+// The text of `key` in a host's map, or nullptr.
+const std::string* find_text(const TextMap& map, std::string_view key);
 
 // "instruction", "simple_warning", "safety_camera_warning",
 // "traffic_ahead_warning", or nullopt for an unknown or absent trigger.

@@ -17,7 +17,7 @@ bool is_one_of(std::optional<std::string_view> value, std::initializer_list<Word
         return false;
     }
     for (const Word word : vocabulary) {
-        if (*value == word) {
+        if (same_text(*value, word)) {
             return true;
         }
     }
