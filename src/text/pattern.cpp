@@ -1157,8 +1157,9 @@ std::string to_lower_ascii(std::string_view s) {
 }
 
 void assign_lower_ascii(std::string& out, std::string_view s) {
-    out.assign(s);
-    for (char& c : out) c = static_cast<char>(lower_of(static_cast<Byte>(c)));
+    out.resize(s.size());
+    char* to = out.data();
+    for (const char c : s) *to++ = static_cast<char>(lower_of(static_cast<Byte>(c)));
 }
 
 std::string to_upper_ascii(std::string_view s) {

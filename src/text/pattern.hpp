@@ -175,7 +175,7 @@ std::optional<std::size_t> find_plain(std::string_view subject, std::string_view
 
 // ASCII-only case mapping; other bytes unchanged.
 std::string to_lower_ascii(std::string_view s);
-// `out` set to `s` in lower case, in its own storage.
+// `out` set to `s` in lower case, in its own storage (`s` must not view `out`).
 void assign_lower_ascii(std::string& out, std::string_view s);
 std::string to_upper_ascii(std::string_view s);
 // True when the texts are equal with ASCII letters folded to one case.
