@@ -310,8 +310,11 @@ void VoicePackage::Impl::get_text_output() {
     select_into(prompt_table, *message, next_message ? &*next_message : nullptr, selection_rules);
 
     take_language_code();
-    const std::string* format = find_text(settings, "tts_output_format");
-    const std::string_view output_format = format != nullptr ? *format : std::string_view("ssml");
+    static const std::string kOutputFormat = "tts_output_format";
+    std::string_view output_format = "ssml";
+    if (auto it = settings.find(kOutputFormat); it != settings.end()) {
+        output_format = it->second;
+    }
 
     try {
         realize_into(sentence, prompt_table ? &*prompt_table : nullptr, *this, output_format);

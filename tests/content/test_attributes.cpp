@@ -1,7 +1,6 @@
 // The maneuver readers and the instruction messages of each class.
 #include <gtest/gtest.h>
 
-#include "content/extract/common.hpp"
 #include "content/extract/instruction/attributes.hpp"
 #include "content/extract/instruction/init.hpp"
 #include "content/init.hpp"
@@ -118,18 +117,6 @@ TEST(Readers, DistanceKeepsTheHostText) {
     EXPECT_EQ(d.unit, "kilometers");
     EXPECT_EQ(d.formatted_value_in_units, "0.5");
     EXPECT_EQ(get_distance(500.0, std::nullopt, std::nullopt).unit, std::nullopt);
-}
-
-// A few entries are scanned and many are searched: both find the same.
-TEST(Readers, TextOfAHostMap) {
-    TextMap map{{"language_code", "de-DE"}, {"language", "German"}};
-    for (int extra = 0; extra < 12; ++extra) {
-        EXPECT_EQ(*find_text(map, "language_code"), "de-DE") << map.size();
-        EXPECT_EQ(*find_text(map, "language"), "German") << map.size();
-        EXPECT_EQ(find_text(map, "language_cod"), nullptr) << map.size();
-        EXPECT_EQ(find_text(map, ""), nullptr) << map.size();
-        map.emplace("key" + std::to_string(extra), "value");
-    }
 }
 
 // ---------------------------------------------------------------- messages

@@ -41,26 +41,26 @@ std::optional<Word> get_trigger_class(const InputTable& input) {
 
 std::string get_trigger(std::string_view trigger) { return text::to_lower_ascii(trigger); }
 
-const std::string* find_text(const TextMap& map, std::string_view key) {
-    // A host's maps hold a handful of entries: a scan that compares lengths
-    // first is quicker than a search of the tree. A map of many is searched.
-    if (map.size() > 8) {
-        const auto it = map.find(std::string(key));
-        return it != map.end() ? &it->second : nullptr;
+std::string_view get_language_code(const InputTable& input) {
+    constexpr std::string_view kLanguageCode = "language_code";
+    if (!input.main_attribute_array) {
+        return {};
     }
-    for (const auto& [name, value] : map) {
-        if (same_text(name, key)) {
-            return &value;
+    const TextMap& attributes = *input.main_attribute_array;
+    // The manifest's attributes are a handful: a scan that compares lengths
+    // first is quicker than a search of the tree. A host that set many is
+    // searched.
+    if (attributes.size() > 8) {
+        static const std::string kKey(kLanguageCode);
+        auto it = attributes.find(kKey);
+        return it != attributes.end() ? std::string_view(it->second) : std::string_view();
+    }
+    for (const auto& [key, value] : attributes) {
+        if (key.size() == kLanguageCode.size() && key == kLanguageCode) {
+            return value;
         }
     }
-    return nullptr;
-}
-
-std::string_view get_language_code(const InputTable& input) {
-    const std::string* code =
-        input.main_attribute_array ? find_text(*input.main_attribute_array, "language_code")
-                                   : nullptr;
-    return code != nullptr ? std::string_view(*code) : std::string_view();
+    return {};
 }
 
 namespace {

@@ -27,9 +27,6 @@ const Row* host_row(std::optional<std::string_view> value, const std::array<Row,
     return nullptr;
 }
 
-// The text of `key` in a host's map, or nullptr.
-const std::string* find_text(const TextMap& map, std::string_view key);
-
 // "instruction", "simple_warning", "safety_camera_warning",
 // "traffic_ahead_warning", or nullopt for an unknown or absent trigger.
 std::optional<Word> get_trigger_class(const InputTable& input);
