@@ -1,11 +1,9 @@
 #include "prompt/init.hpp"
 
-#include <array>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 
 #include "prompt/realization.hpp"
+#include "text/scan.hpp"
 
 namespace routespeak {
 
@@ -133,46 +131,18 @@ bool append_placeholder_value(std::string& out, std::string_view name, const Pro
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Offset of the first byte where the clean-up changes the text, or `size`:
-// a run of two white space bytes, or a blank before a full stop. Sixteen
-// offsets are tested at a time, from the bytes there and the bytes after
-// them; the last ones from a copy filled up with letters.
+// a run of two white space bytes, or a blank before a full stop.
 std::size_t next_change(const char* text, std::size_t size) {
-#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    using Bytes = unsigned char __attribute__((vector_size(16)));
-    constexpr std::size_t kStep = sizeof(Bytes);
-    // All ones in each byte that is white space.
-    const auto space = [](Bytes b) { return (b == ' ') | (static_cast<Bytes>(b - '\t') <= 4); };
-    std::array<char, 2 * kStep> tail;
-    for (std::size_t from = 0; from + 1 < size; from += kStep) {
-        const char* bytes = text + from;
-        if (from + kStep + 1 > size) {
-            tail.fill('x');
-            std::memcpy(tail.data(), bytes, size - from);
-            bytes = tail.data();
-        }
-        Bytes here;
-        Bytes next;
-        std::memcpy(&here, bytes, kStep);
-        std::memcpy(&next, bytes + 1, kStep);
-        const auto changes = space(here) & (space(next) | ((here == ' ') & (next == '.')));
-        std::uint64_t halves[2];
-        std::memcpy(halves, &changes, sizeof halves);
-        for (std::size_t h = 0; h < 2; ++h) {
-            if (halves[h] != 0) {
-                return from + 8 * h + std::countr_zero(halves[h]) / 8;
-            }
-        }
-    }
-    return size;
-#else
-    for (std::size_t i = 0; i + 1 < size; ++i) {
-        if (is_space(text[i]) &&
-            (is_space(text[i + 1]) || (text[i] == ' ' && text[i + 1] == '.'))) {
-            return i;
-        }
-    }
-    return size;
-#endif
+    // Each test is of single bytes or of vectors of them (see find_pair).
+    const auto space = [](auto b) {
+        return (b == ' ') | (static_cast<decltype(b)>(b - '\t') <= 4);
+    };
+    return text::find_pair(
+        std::string_view(text, size),
+        [space](auto here, auto next) {
+            return space(here) & (space(next) | ((here == ' ') & (next == '.')));
+        },
+        'x');
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "text/pattern.hpp"
+#include "text/scan.hpp"
 #include "translations/placeholders.hpp"
 
 namespace routespeak::en_us {
@@ -30,12 +31,12 @@ const std::array<Rewrite, 5>& rewrites() {
 // Every rewrite starts at an upper-case ASCII letter followed by a digit: a
 // text without one stays as it is.
 bool may_hold_road_number(std::string_view text) {
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9' && text[i - 1] >= 'A' && text[i - 1] <= 'Z') {
-            return true;
-        }
-    }
-    return false;
+    // Each test is of single bytes or of vectors of them (see find_pair).
+    const auto upper_then_digit = [](auto here, auto next) {
+        return (static_cast<decltype(here)>(here - 'A') <= 25) &
+               (static_cast<decltype(next)>(next - '0') <= 9);
+    };
+    return text::find_pair(text, upper_then_digit, 'x') < text.size();
 }
 
 std::string read_road_numbers(std::string_view text) {

@@ -1,4 +1,6 @@
 // en-US road number reading.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "translations/mods.hpp"
@@ -33,6 +35,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"on <BEGIN_PHONEME:A1234> A1234", "on <BEGIN_PHONEME:A1234> A1 2 3 4"},
                       Case{"<AUDIO:X1234.wav>", "<AUDIO:X1234.wav>"},
                       Case{"a <b A1234", "a <b A1 2 3 4"}));
+
+// A road number is found wherever it stands, the last bytes included.
+TEST(RoadNumbers, AreFoundAtEveryOffset) {
+    const Mods* mods = find_language_mods("en-US");
+    ASSERT_NE(mods, nullptr);
+    for (std::size_t size = 0; size <= 40; ++size) {
+        for (std::size_t at = 0; at <= size; ++at) {
+            std::string text(size, 'x');
+            std::string expected = text;
+            text.insert(at, "A123");
+            expected.insert(at, "A1 2 3");
+            ASSERT_EQ(mods->apply_language_specific_mods(text), expected) << at << " of " << size;
+        }
+    }
+}
 
 TEST(EnGbHooks, AreTheBaseHooks) {
     const Mods* mods = find_language_mods("en-GB");
