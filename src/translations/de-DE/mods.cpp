@@ -25,19 +25,32 @@ namespace {
 // each of these matches has one way to match at a given start, which the
 // readers below take, and matches are taken from the left without overlap.
 
-// ASCII classes as the rules read them; bytes >= 0x80 belong to none, so
-// "Fuß" reads as the word "Fu".
-constexpr bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool is_alnum(char c) {
-    const char lower = static_cast<char>(c | 0x20);
-    return is_digit(c) || (lower >= 'a' && lower <= 'z');
+// ASCII classes as the rules read them, one bit each; bytes >= 0x80 belong
+// to none, so "Fuß" reads as the word "Fu".
+enum ByteClass : std::uint8_t { kBlank = 1, kDigit = 2, kAlnum = 4 };
+
+constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (unsigned c = 0; c < 128; ++c) {
+        const bool digit = c >= '0' && c <= '9';
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        classes[c] = static_cast<std::uint8_t>((c == ' ' || (c >= '\t' && c <= '\r') ? kBlank : 0) |
+                                               (digit ? kDigit : 0) |
+                                               (digit || letter ? kAlnum : 0));
+    }
+    return classes;
+}();
+
+constexpr bool is_of(char c, ByteClass byte_class) {
+    return (kByteClasses[static_cast<unsigned char>(c)] & byte_class) != 0;
 }
+constexpr bool is_blank(char c) { return is_of(c, kBlank); }
+constexpr bool is_digit(char c) { return is_of(c, kDigit); }
 
 // Offset of the first byte at or after `at` that is not of the class.
-template <bool (*of_class)(char)>
+template <ByteClass byte_class>
 std::size_t skip(std::string_view text, std::size_t at) {
-    while (at < text.size() && of_class(text[at])) ++at;
+    while (at < text.size() && is_of(text[at], byte_class)) ++at;
     return at;
 }
 
@@ -56,17 +69,17 @@ struct DistanceMatch {
 // blanks and a word from `at`; the match starts at `start`.
 std::optional<DistanceMatch> read_distance(std::string_view text, std::size_t start,
                                            std::size_t at) {
-    const std::size_t number_at = skip<is_blank>(text, at);
-    std::size_t i = skip<is_digit>(text, number_at);
+    const std::size_t number_at = skip<kBlank>(text, at);
+    std::size_t i = skip<kDigit>(text, number_at);
     if (number_at == at || i == number_at) {
         return std::nullopt;
     }
     if (i < text.size() && text[i] == '.') {
-        i = skip<is_digit>(text, i + 1);
+        i = skip<kDigit>(text, i + 1);
     }
     const std::size_t number_end = i;
-    const std::size_t word_at = skip<is_blank>(text, number_end);
-    const std::size_t word_end = skip<is_alnum>(text, word_at);
+    const std::size_t word_at = skip<kBlank>(text, number_end);
+    const std::size_t word_end = skip<kAlnum>(text, word_at);
     if (word_at == number_end || word_end == word_at) {
         return std::nullopt;
     }
@@ -125,13 +138,13 @@ std::optional<DistanceMatch> before_folgen(std::string_view text, std::size_t fr
             continue;
         }
         if (std::optional<DistanceMatch> match = read_distance(text, at, at)) {
-            const std::size_t verb = skip<is_blank>(text, match->end);
+            const std::size_t verb = skip<kBlank>(text, match->end);
             if (verb != match->end && text.substr(verb, kFolgen.size()) == kFolgen) {
                 match->end = verb + kFolgen.size();
                 return match;
             }
         }
-        at = skip<is_blank>(text, at);
+        at = skip<kBlank>(text, at);
     }
     return std::nullopt;
 }
@@ -366,10 +379,10 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
             ++at;
             continue;
         }
-        at = skip<is_digit>(with_comma, at);
+        at = skip<kDigit>(with_comma, at);
         if (at + 1 < with_comma.size() && with_comma[at] == '.' && is_digit(with_comma[at + 1])) {
             with_comma[at] = ',';
-            at = skip<is_digit>(with_comma, at + 1);
+            at = skip<kDigit>(with_comma, at + 1);
         }
     }
     return base_get_distance_phrase(with_comma, distance_unit, variables);
