@@ -174,7 +174,7 @@ struct VoicePackage::Impl final : LanguageSource {
     Language* current = nullptr;
     // The entry of `formats` last used, found again without a lookup.
     const TextTable* current_format = nullptr;
-    std::string current_format_name;
+    std::string_view current_format_name;  // its key in `formats`
     std::string audio_path;  // the host's audio folder with its separator
 
     // The prompt tables of the last call and of the call in progress: a call

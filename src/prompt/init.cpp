@@ -128,19 +128,22 @@ bool append_placeholder_value(std::string& out, std::string_view name, const Pro
     return false;
 }
 
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// White space (a blank, or "\t" to "\r"): of an unsigned byte, a truth value;
+// of a vector of them, a mask (see find_pair).
+template <typename Bytes>
+auto white_space(Bytes b) {
+    return (b == ' ') | (static_cast<Bytes>(b - '\t') <= 4);
+}
+
+bool is_space(char c) { return white_space(static_cast<unsigned char>(c)) != 0; }
 
 // Offset of the first byte where the clean-up changes the text, or `size`:
 // a run of two white space bytes, or a blank before a full stop.
 std::size_t next_change(const char* text, std::size_t size) {
-    // Each test is of single bytes or of vectors of them (see find_pair).
-    const auto space = [](auto b) {
-        return (b == ' ') | (static_cast<decltype(b)>(b - '\t') <= 4);
-    };
     return text::find_pair(
         std::string_view(text, size),
-        [space](auto here, auto next) {
-            return space(here) & (space(next) | ((here == ' ') & (next == '.')));
+        [](auto here, auto next) {
+            return white_space(here) & (white_space(next) | ((here == ' ') & (next == '.')));
         },
         'x');
 }

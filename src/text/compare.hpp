@@ -1,9 +1,12 @@
-// Equality of short texts without a call to memcmp.
+// Equality of short texts without a call to memcmp, and the lookup of a
+// small constant table by a text of its rows.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace routespeak {
@@ -36,6 +39,22 @@ inline bool same_text(std::string_view a, std::string_view b) {
         return word4(x) == word4(y) && word4(x + n - 4) == word4(y + n - 4);
     }
     return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
+}
+
+// The first row of `rows` whose `key` text is `value`; nullptr for an absent
+// or unknown value. The tables are a handful of rows: a scan that compares
+// lengths first is quickest.
+template <typename Row, std::size_t N, typename Key>
+const Row* row_with(std::optional<std::string_view> value, const std::array<Row, N>& rows,
+                    Key Row::*key) {
+    if (value) {
+        for (const Row& row : rows) {
+            if (same_text(*value, row.*key)) {
+                return &row;
+            }
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace routespeak

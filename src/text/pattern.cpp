@@ -652,10 +652,6 @@ bool disjoint(const ByteSet& a, const ByteSet& b) {
 }
 
 // Marks the repetitions that need no backtracking (see Item::possessive).
-// Besides a rest that cannot begin at a byte of the run, "X+Y?X*" (as in
-// "%d+%.?%d*"), with Y outside X and a rest after it that cannot begin at
-// a byte of X, needs none: a shorter first run skips Y and leaves the
-// second to take the same bytes, which the longest run has tried already.
 void mark_possessive(std::vector<Item>& items, const std::vector<Lookahead>& look) {
     const auto cannot_begin_in = [&](std::size_t next, const ByteSet& set) {
         return !look[next].any && disjoint(look[next].bytes, set);
@@ -665,13 +661,7 @@ void mark_possessive(std::vector<Item>& items, const std::vector<Lookahead>& loo
         Item& it = items[i];
         if (it.kind == ItemKind::kSingle &&
             (it.quant == '*' || it.quant == '+' || it.quant == '?')) {
-            const bool split_run =
-                it.quant != '?' && i + 3 <= items.size() &&
-                items[i + 1].kind == ItemKind::kSingle && items[i + 1].quant == '?' &&
-                disjoint(items[i + 1].set, it.set) && items[i + 2].kind == ItemKind::kSingle &&
-                items[i + 2].quant == '*' && items[i + 2].set.bits == it.set.bits &&
-                cannot_begin_in(i + 3, it.set);
-            it.possessive = rest_always_matches || cannot_begin_in(i + 1, it.set) || split_run;
+            it.possessive = rest_always_matches || cannot_begin_in(i + 1, it.set);
         }
         const bool marker = it.kind == ItemKind::kOpen || it.kind == ItemKind::kOpenPosition ||
                             it.kind == ItemKind::kClose;

@@ -17,14 +17,7 @@ namespace routespeak {
 // value) is `value`; nullptr for an absent or unknown value.
 template <typename Row, std::size_t N>
 const Row* host_row(std::optional<std::string_view> value, const std::array<Row, N>& rows) {
-    if (value) {
-        for (const Row& row : rows) {
-            if (same_text(*value, row.host)) {
-                return &row;
-            }
-        }
-    }
-    return nullptr;
+    return row_with(value, rows, &Row::host);
 }
 
 // "instruction", "simple_warning", "safety_camera_warning",

@@ -335,15 +335,7 @@ const TurnRow* turn_row(std::optional<std::string_view> turn) {
         {"quite_left", "turn", "left", "nav.variable.MOVE.turnleft"},
         {"heavy_left", "turn", "left", "nav.variable.MOVE.turnsharplyleft"},
     }};
-    if (!turn) {
-        return nullptr;
-    }
-    for (const TurnRow& row : kTurns) {
-        if (same_text(row.turn, *turn)) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return row_with(turn, kTurns, &TurnRow::turn);
 }
 
 // The move into the n-th side road: the order word of the count with the
@@ -360,12 +352,11 @@ std::optional<Word> counted_move_phrase_id(std::string_view order_word, std::str
         {"second", "nav.variable.MOVE.secondleft", "nav.variable.MOVE.secondright"},
         {"third", "nav.variable.MOVE.thirdleft", "nav.variable.MOVE.thirdright"},
     }};
-    for (const Row& row : kCounted) {
-        if (row.word == order_word) {
-            return bearing == "left" ? row.left : row.right;
-        }
+    const Row* row = row_with(order_word, kCounted, &Row::word);
+    if (row == nullptr) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return bearing == "left" ? row->left : row->right;
 }
 
 std::optional<Word> move_phrase_id(const TurnRow& turn,
@@ -463,20 +454,14 @@ std::optional<Word> get_goal(const MessageTable& message) {
 }
 
 std::optional<Word> get_side_of_road(const MessageTable& message) {
-    if (!message.side_of_road) {
-        return std::nullopt;
-    }
-    static constexpr std::array<std::pair<std::string_view, Word>, 3> kSides = {{
+    using SideRow = std::pair<std::string_view, Word>;
+    static constexpr std::array<SideRow, 3> kSides = {{
         {"left", "nav.variable.SIDE.left"},
         {"right", "nav.variable.SIDE.right"},
         {"front", "nav.variable.SIDE.front"},
     }};
-    for (const auto& [side, id] : kSides) {
-        if (same_text(*message.side_of_road, side)) {
-            return id;
-        }
-    }
-    return std::nullopt;
+    const SideRow* row = row_with(message.side_of_road, kSides, &SideRow::first);
+    return row != nullptr ? std::optional<Word>(row->second) : std::nullopt;
 }
 
 std::optional<std::string> get_roundabout_exit_number(
