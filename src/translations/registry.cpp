@@ -19,6 +19,9 @@ constexpr std::array kLanguages = {
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
+    LanguageMods{"zh-CN", kBaseMods},
+    LanguageMods{"zh-HK", kBaseMods},
+    LanguageMods{"zh-TW", kBaseMods},
 };
 
 }  // namespace
