@@ -1,6 +1,5 @@
 // The three Chinese voice packages (zh-CN, zh-HK, zh-TW): the texts their
 // tables fix, the base hooks they run with, and sentences end to end.
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -9,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "routespeak/json_binding.hpp"
+#include "support/fixed_texts.hpp"
 #include "support/packages.hpp"
 
 namespace routespeak {
@@ -16,45 +16,13 @@ namespace {
 
 using nlohmann::json;
 
-json read_table(const std::string& code, const std::string& table) {
-    std::ifstream in(testing::source_dir() / "data/translations" / code / (table + ".json"));
-    return json::parse(in);
-}
+class ChineseFixedText : public ::testing::TestWithParam<testing::FixedText> {};
 
-// A manifest assignment by its name ("language") or name and key
-// ("main_attribute_array.ngLangCode").
-std::string assignment(const json& skin, const std::string& name) {
-    for (const auto& row : skin) {
-        std::string id = row.at("name").get<std::string>();
-        if (row.contains("key")) id += "." + row["key"].get<std::string>();
-        if (id == name && row.at("value").is_string()) return row["value"].get<std::string>();
-    }
-    return "(no assignment " + name + ")";
-}
-
-struct FixedText {
-    const char* code;
-    const char* table;
-    const char* id;
-    const char* text;
-};
-
-void PrintTo(const FixedText& c, std::ostream* out) { *out << c.code << " " << c.id; }
-
-class ChineseFixedText : public ::testing::TestWithParam<FixedText> {};
-
-TEST_P(ChineseFixedText, HoldsItsBytes) {
-    const FixedText& c = GetParam();
-    const json table = read_table(c.code, c.table);
-    const std::string actual = std::string(c.table) == "skin"
-                                   ? assignment(table, c.id)
-                                   : table.value(c.id, std::string("(no row)"));
-    EXPECT_EQ(actual, c.text);
-}
+TEST_P(ChineseFixedText, HoldsItsBytes) { EXPECT_EQ(testing::source_text(GetParam()), GetParam().text); }
 
 // Cut from the Part's tables: the manifest values, the clauses, the unit
 // words and the mile phrases its examples give.
-const FixedText kFixedTexts[] = {
+const testing::FixedText kFixedTexts[] = {
     {"zh-CN", "skin", "language", "Chinese (PRC Mandarin)"},
     {"zh-CN", "skin", "language_id", "48"},
     {"zh-CN", "skin", "language_loc", "普通話"},
