@@ -5,6 +5,7 @@
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
 #include "translations/ja-JP/mods.hpp"
+#include "translations/ko-KR/mods.hpp"
 #include "translations/mods.hpp"
 
 namespace routespeak {
@@ -21,6 +22,7 @@ constexpr std::array kLanguages = {
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
     LanguageMods{"ja-JP", ja_jp::kMods},
+    LanguageMods{"ko-KR", ko_kr::kMods},
     LanguageMods{"zh-CN", kBaseMods},
     LanguageMods{"zh-HK", kBaseMods},
     LanguageMods{"zh-TW", kBaseMods},
