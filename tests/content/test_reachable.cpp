@@ -86,6 +86,38 @@ TEST(Reachable, ShippedRulesQuicklySorted) {
     }
 }
 
+// The roundabout rows that language packages hold: a roundabout as it comes,
+// alone or with each kind of second maneuver, a highway turn that stays on
+// its road among them.
+TEST(Reachable, EveryRoundaboutRowIsComposed) {
+    for (const char* id : {
+             "nav.-.enterroundabout.-.-.-.-.-",
+             "nav.-.enterroundabout.-.-.arrive.-.goal",
+             "nav.-.exitroundabout.-.-.-.-.-",
+             "nav.-.exitroundabout.-.-.arrive.-.goal",
+             "nav.-.exitroundabout.-.-.join.-.highway",
+             "nav.-.exitroundabout.-.-.makeuturn.-.-",
+             "nav.-.exitroundabout.-.-.makeuturn.-.landmark",
+             "nav.-.exitroundabout.-.-.takeferry.-.-",
+             "nav.-.exitroundabout.-.-.takeferry.-.direction",
+             "nav.-.exitroundabout.-.-.takeferry.-.direction-landmark",
+             "nav.-.exitroundabout.-.-.takeferry.-.landmark",
+             "nav.-.exitroundabout.-.-.turnkeep.-.-",
+             "nav.-.exitroundabout.-.-.turnkeep.-.direction",
+             "nav.-.exitroundabout.-.-.turnkeep.-.direction-landmark",
+             "nav.-.exitroundabout.-.-.turnkeep.-.landmark",
+             "nav.-.exitroundabout.-.-.turnkeep.tocontinue.direction",
+         }) {
+        EXPECT_TRUE(holds(shipped_ids(), id)) << id;
+    }
+    // A far announcement keeps its second maneuver to the move.
+    for (const auto& id : shipped_ids()) {
+        if (id.ends_with(".turnkeep.tocontinue.direction")) {
+            EXPECT_TRUE(id.starts_with("nav.-.") || id.starts_with("nav.now.")) << id;
+        }
+    }
+}
+
 TEST(Reachable, FollowsTheRulesTable) {
     auto table = testing::shipped_rules_json();
     // No follow form, no exit names, no landmarks.
