@@ -219,10 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChineseSentences,
     ::testing::Values(
         SentenceCase{"cn_continue", "zh-CN", kContinue, "半英里后，靠右行驶，继续在上海方向的G2行驶。"},
-        SentenceCase{"hk_continue", "zh-HK", kContinue, "前面半英哩，靠右行，繼續喺G2往上海。"},
+        SentenceCase{"hk_continue", "zh-HK", kContinue, "前面半英哩，靠右，繼續喺G2往上海。"},
         SentenceCase{"tw_continue", "zh-TW", kContinue, "前方零點五英里，靠右行駛，繼續在G2的上海行駛。"},
         SentenceCase{"cn_empty_signpost", "zh-CN", kLeave, "1.5 公里后，靠左行驶，从出口驶出，前往方向的S20。"},
-        SentenceCase{"hk_empty_signpost", "zh-HK", kLeave, "前面1.5 公里，靠左行，由出口出，往S20，。"},
+        SentenceCase{"hk_empty_signpost", "zh-HK", kLeave, "前面1.5 公里，靠左，由出口出，往S20，。"},
         SentenceCase{"tw_empty_signpost", "zh-TW", kLeave, "前方1.5 公里，靠左行駛，從出口離開，往S20的。"},
         SentenceCase{"cn_roundabout", "zh-CN", kRoundabout, "进入环岛。"},
         SentenceCase{"hk_roundabout", "zh-HK", kRoundabout, "入迴旋處。"},
