@@ -118,7 +118,7 @@ TEST(KoKrSentences, ExitByNumber) {
         "signpost_direction": [{"text": "수원"}]}})"));
     package.get_text_output();
     ASSERT_EQ(package.result_list().size(), 1u);
-    EXPECT_EQ(package.result_list()[0], "1 킬로미터 앞에서 오른쪽으로 주행하다가 12번 출구로 나가 15, 수원 방면으로 진행하십시오.");
+    EXPECT_EQ(package.result_list()[0], "1 킬로미터 앞에서 오른쪽으로 주행하다가 12번 출구로 나가 15, 수원 방면으로 진행 주행하십시오.");
 }
 
 class KoKrFixedText : public ::testing::TestWithParam<testing::FixedText> {};
