@@ -1,5 +1,6 @@
 // ja-JP: kanji numerals in the distance, the doubled exit word, the again
 // phrase, and the texts the package's tables fix.
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -88,6 +89,20 @@ TEST(JaJpDistance, MilePhrasesStandForHalfMiles) {
     package.get_text_output();
     ASSERT_EQ(package.result_list().size(), 1u);
     EXPECT_EQ(package.result_list()[0], "零点五マイル先、左折してください。");
+}
+
+// The digit signs as the Part's table gives them, and the place signs.
+TEST(JaJpNumeral, DigitSignsAreThePartsOwn) {
+    const std::array<const char*, 9> signs = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    for (std::size_t digit = 1; digit <= 9; ++digit) {
+        EXPECT_EQ(ja_jp::kNumberToString[digit], signs[digit - 1]) << digit;
+        EXPECT_EQ(ja_jp::convert_numeric_to_string(digit), signs[digit - 1]) << digit;
+        EXPECT_EQ(ja_jp::convert_numeric_to_string(digit * 111),
+                  std::string(digit > 1 ? signs[digit - 1] : "") + "百" + (digit > 1 ? signs[digit - 1] : "") +
+                      "十" + signs[digit - 1])
+            << digit * 111;
+    }
+    EXPECT_EQ(ja_jp::kNumberToString[0], "");
 }
 
 TEST(JaJpNumeral, ComesBackInDigitsOutsideOneTo999) {
