@@ -5,6 +5,7 @@
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
 #include "translations/mods.hpp"
+#include "translations/pl-PL/mods.hpp"
 
 namespace routespeak {
 
@@ -19,6 +20,7 @@ constexpr std::array kLanguages = {
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
+    LanguageMods{"pl-PL", pl_pl::kMods},
 };
 
 }  // namespace

@@ -1,0 +1,83 @@
+// What the tests of a language package share: its hooks registered, the
+// cases of its hook tables, and its rows as the source tree holds them,
+// compared with the exact bytes they must have.
+#pragma once
+
+#include <fstream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/packages.hpp"
+#include "translations/mods.hpp"
+
+namespace routespeak::testing {
+
+// The language has hooks of its own for both the distance and the sentence.
+inline void expect_own_hooks(std::string_view language_code) {
+    const Mods* mods = find_language_mods(language_code);
+    ASSERT_NE(mods, nullptr) << language_code;
+    EXPECT_NE(mods->get_distance_phrase, &base_get_distance_phrase) << language_code;
+    EXPECT_NE(mods->apply_language_specific_mods, &base_apply_language_specific_mods)
+        << language_code;
+}
+
+// A distance text and unit (the last segment of its unit id), and the phrase.
+struct DistanceCase {
+    const char* distance;
+    const char* unit;
+    const char* spoken;
+};
+
+inline std::string unit_id(const char* unit) { return std::string("nav.variable.UNIT.") + unit; }
+
+// A sentence as the sentence hook receives it, and as it returns it.
+struct SentenceCase {
+    const char* in;
+    const char* out;
+};
+
+// One row: the table ("skin", "clauses" or "variables"), its key (for the
+// manifest, the assignment's key or else its name) and its text.
+struct FixedRow {
+    const char* table;
+    const char* key;
+    const char* text;
+};
+
+inline nlohmann::json language_table(const std::string& language_code, const std::string& table) {
+    std::ifstream in(source_dir() / "data/translations" / language_code / (table + ".json"));
+    return nlohmann::json::parse(in);
+}
+
+inline std::optional<nlohmann::json> row_value(const nlohmann::json& table, const std::string& key) {
+    if (table.is_array()) {
+        for (const auto& assignment : table) {
+            if (assignment.value("key", assignment.value("name", "")) == key) {
+                return assignment.at("value");
+            }
+        }
+        return std::nullopt;
+    }
+    if (!table.contains(key)) {
+        return std::nullopt;
+    }
+    return table.at(key);
+}
+
+// Every row holds exactly its bytes.
+inline void expect_rows(const std::string& language_code, std::span<const FixedRow> rows) {
+    for (const FixedRow& row : rows) {
+        const std::optional<nlohmann::json> value =
+            row_value(language_table(language_code, row.table), row.key);
+        ASSERT_TRUE(value.has_value()) << row.table << ": no row " << row.key;
+        ASSERT_TRUE(value->is_string()) << row.table << ": " << row.key;
+        EXPECT_EQ(value->get<std::string>(), row.text) << row.table << ": " << row.key;
+    }
+}
+
+}  // namespace routespeak::testing
