@@ -7,6 +7,7 @@
 #include "translations/en-US/mods.hpp"
 #include "translations/mods.hpp"
 #include "translations/pl-PL/mods.hpp"
+#include "translations/sk-SK/mods.hpp"
 
 namespace routespeak {
 
@@ -23,6 +24,7 @@ constexpr std::array kLanguages = {
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
     LanguageMods{"pl-PL", pl_pl::kMods},
+    LanguageMods{"sk-SK", sk_sk::kMods},
 };
 
 }  // namespace

@@ -12,18 +12,12 @@ namespace {
 using testing::DistanceCase;
 using testing::SentenceCase;
 
-VoicePackage& czech() {
-    static VoicePackage package = testing::load_package("cs-CZ");
-    return package;
-}
-
 TEST(CsCzHooks, AreRegistered) { testing::expect_own_hooks("cs-CZ"); }
 
 class CsCzDistance : public ::testing::TestWithParam<DistanceCase> {};
 
 TEST_P(CsCzDistance, FitsTheUnitWordToTheNumber) {
-    const DistanceCase& c = GetParam();
-    EXPECT_EQ(czech().distance_phrase(c.distance, testing::unit_id(c.unit)), c.spoken);
+    EXPECT_EQ(testing::spoken("cs-CZ", GetParam()), GetParam().spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 class CsCzSentence : public ::testing::TestWithParam<SentenceCase> {};
 
 TEST_P(CsCzSentence, IsRewritten) {
-    EXPECT_EQ(czech().apply_sentence_hook(GetParam().in), GetParam().out);
+    EXPECT_EQ(testing::rewritten("cs-CZ", GetParam()), GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(

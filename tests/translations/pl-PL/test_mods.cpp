@@ -9,11 +9,6 @@
 namespace routespeak {
 namespace {
 
-VoicePackage& polish() {
-    static VoicePackage package = testing::load_package("pl-PL");
-    return package;
-}
-
 using testing::DistanceCase;
 using testing::SentenceCase;
 
@@ -22,8 +17,7 @@ TEST(PlPlHooks, AreRegistered) { testing::expect_own_hooks("pl-PL"); }
 class PlPlDistance : public ::testing::TestWithParam<DistanceCase> {};
 
 TEST_P(PlPlDistance, AgreesWithTheNumber) {
-    const DistanceCase& c = GetParam();
-    EXPECT_EQ(polish().distance_phrase(c.distance, testing::unit_id(c.unit)), c.spoken);
+    EXPECT_EQ(testing::spoken("pl-PL", GetParam()), GetParam().spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 class PlPlSentence : public ::testing::TestWithParam<SentenceCase> {};
 
 TEST_P(PlPlSentence, IsRewritten) {
-    EXPECT_EQ(polish().apply_sentence_hook(GetParam().in), GetParam().out);
+    EXPECT_EQ(testing::rewritten("pl-PL", GetParam()), GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,6 +41,24 @@ struct SentenceCase {
     const char* in;
     const char* out;
 };
+
+// The package of a language as the build assembles it, loaded once.
+inline VoicePackage& language_package(const std::string& language_code) {
+    static std::map<std::string, VoicePackage> packages;
+    auto it = packages.find(language_code);
+    if (it == packages.end()) {
+        it = packages.emplace(language_code, load_package(language_code)).first;
+    }
+    return it->second;
+}
+
+// What the package's distance hook and sentence hook make of a case.
+inline std::string spoken(const std::string& language_code, const DistanceCase& c) {
+    return language_package(language_code).distance_phrase(c.distance, unit_id(c.unit));
+}
+inline std::string rewritten(const std::string& language_code, const SentenceCase& c) {
+    return language_package(language_code).apply_sentence_hook(c.in);
+}
 
 // One row: the table ("skin", "clauses" or "variables"), its key (for the
 // manifest, the assignment's key or else its name) and its text.
