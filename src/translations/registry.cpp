@@ -5,6 +5,7 @@
 #include "translations/cs-CZ/mods.hpp"
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
+#include "translations/hr-HR/mods.hpp"
 #include "translations/mods.hpp"
 #include "translations/pl-PL/mods.hpp"
 #include "translations/sk-SK/mods.hpp"
@@ -23,6 +24,7 @@ constexpr std::array kLanguages = {
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
+    LanguageMods{"hr-HR", hr_hr::kMods},
     LanguageMods{"pl-PL", pl_pl::kMods},
     LanguageMods{"sk-SK", sk_sk::kMods},
 };
