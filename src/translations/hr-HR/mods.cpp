@@ -72,6 +72,11 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
 }
 
 std::string apply_language_specific_mods(std::string sentence) {
+    // Every rule needs the waypoint after "na" or the keep verb.
+    if (sentence.find("na međutočka") == std::string::npos &&
+        sentence.find("držite se") == std::string::npos) {
+        return sentence;
+    }
     return rewrite_unprotected(std::move(sentence), &rewrite);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -32,12 +33,12 @@ NumeralForm singular(const Decimal& number, std::string_view unit_id, const Vari
 
 bool needs_female_two(const Decimal& number, std::string_view unit_id,
                       const Variables& variables) {
-    const nlohmann::json* flag = variables.value(lang::distance_id(unit_id, ".female_two"));
-    if (flag == nullptr || !flag->is_boolean() || !flag->get<bool>()) {
+    const lang::SpreadNumber spread = lang::spread_number(number.value);
+    if (spread.tens == 10 || spread.ones != 2) {
         return false;
     }
-    const lang::SpreadNumber spread = lang::spread_number(number.value);
-    return spread.tens != 10 && spread.ones == 2;
+    const nlohmann::json* flag = variables.value(lang::distance_id(unit_id, ".female_two"));
+    return flag != nullptr && flag->is_boolean() && flag->get<bool>();
 }
 // The whole part less two, a blank and "dwie"; the two itself is "dwie".
 NumeralForm female_two(const Decimal& number, std::string_view unit_id, const Variables&) {
@@ -62,6 +63,8 @@ constexpr std::array<lang::NumeralRule, 4> kNumeralRules = {{
     {&needs_genitive, &genitive},
 }};
 
+// The two rewrites of the sentence, then the comma a street move leaves
+// before a full stop or another comma.
 const std::array<lang::SentenceRule, 3>& sentence_rules() {
     static const std::array<lang::SentenceRule, 3> rules = {
         lang::anchored_decimal_comma("Za"),
@@ -69,6 +72,21 @@ const std::array<lang::SentenceRule, 3>& sentence_rules() {
         lang::SentenceRule::pattern(",%s*([,.])", "%1"),
     };
     return rules;
+}
+
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A comma followed, after blanks or none, by a comma or a full stop.
+bool has_stray_comma(std::string_view sentence) {
+    for (std::size_t at = sentence.find(','); at != std::string_view::npos;
+         at = sentence.find(',', at + 1)) {
+        std::size_t next = at + 1;
+        while (next < sentence.size() && is_blank(sentence[next])) ++next;
+        if (next < sentence.size() && (sentence[next] == ',' || sentence[next] == '.')) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -79,7 +97,13 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
 }
 
 std::string apply_language_specific_mods(std::string sentence) {
-    return lang::apply_sentence_rules(std::move(sentence), sentence_rules());
+    // Most sentences have no stray comma: the pattern that drops one is
+    // left out for them.
+    std::span<const lang::SentenceRule> rules(sentence_rules());
+    if (!has_stray_comma(sentence)) {
+        rules = rules.first(2);
+    }
+    return lang::apply_sentence_rules(std::move(sentence), rules);
 }
 
 }  // namespace routespeak::pl_pl

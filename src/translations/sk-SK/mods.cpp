@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "text/pattern.hpp"
 #include "translations/guard.hpp"
 #include "translations/helpers.hpp"
 
@@ -30,7 +29,8 @@ const std::array<lang::SentenceRule, 8>& sentence_rules() {
                                     "Pokračujte po mestskej diaľnici"),
         lang::SentenceRule::literal("Po tri štvrtiny míle", "Po tri štvrtiny míli"),
         lang::SentenceRule::literal("Po jeden a pol míle", "Po jeden a pol míli"),
-        lang::SentenceRule::pattern("Po (%S+) a pol míle", "Po %1 a pol míľach"),
+        lang::SentenceRule::anchored_pattern(" a pol míle", "Po (%S+) a pol míle",
+                                             "Po %1 a pol míľach"),
         lang::SentenceRule::literal(", sa držte", ", držte sa"),
         lang::SentenceRule::literal(". Sa držte", ". Držte sa"),
         lang::SentenceRule::literal(" a sa držte", " a držte sa"),
@@ -74,22 +74,42 @@ std::string_view locative_of(std::string_view first_word, std::string_view word)
     return word;
 }
 
-// "Po ", a word, one blank and a second word that ends at white space or
-// ASCII punctuation.
-const text::Pattern& distance_after_po() {
-    static const text::Pattern pattern("Po (%S+) ([^%s%p]+)");
-    return pattern;
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_ascii_punctuation(char c) {
+    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
+           (c >= '{' && c <= '~');
 }
 
+// Wherever "Po " is followed by a word (a run of bytes other than white
+// space), one blank and a second word (a run of bytes that are neither
+// white space nor ASCII punctuation), the second word takes its locative.
+// Matches are taken from the left, each after the one before.
 std::string adjust_unit_case(std::string_view sentence) {
+    constexpr std::string_view kPo = "Po ";
     std::string out(sentence);
-    text::rewrite_in_place(out, distance_after_po(), [](std::string& to, const text::MatchView& match) {
-        to += "Po ";
-        to += match.captures[0];
-        to += ' ';
-        to += locative_of(match.captures[0], match.captures[1]);
-        return true;
-    });
+    for (std::size_t at = out.find(kPo); at != std::string::npos; at = out.find(kPo, at)) {
+        const std::size_t first = at + kPo.size();
+        std::size_t end = first;
+        while (end < out.size() && !is_blank(out[end])) ++end;
+        const std::size_t second = end + 1;
+        std::size_t word_end = second;
+        while (word_end < out.size() && !is_blank(out[word_end]) &&
+               !is_ascii_punctuation(out[word_end])) {
+            ++word_end;
+        }
+        if (end == first || end >= out.size() || out[end] != ' ' || word_end == second) {
+            ++at;
+            continue;
+        }
+        const std::string_view word(out.data() + second, word_end - second);
+        const std::string_view locative =
+            locative_of(std::string_view(out.data() + first, end - first), word);
+        if (locative.data() != word.data()) {
+            out.replace(second, word.size(), locative);
+            word_end = second + locative.size();
+        }
+        at = word_end;
+    }
     return out;
 }
 
@@ -102,8 +122,11 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
 }
 
 std::string apply_language_specific_mods(std::string sentence) {
-    return rewrite_unprotected(
-        lang::apply_sentence_rules(std::move(sentence), sentence_rules()), &adjust_unit_case);
+    sentence = lang::apply_sentence_rules(std::move(sentence), sentence_rules());
+    if (sentence.find("Po ") == std::string::npos) {
+        return sentence;
+    }
+    return rewrite_unprotected(std::move(sentence), &adjust_unit_case);
 }
 
 }  // namespace routespeak::sk_sk
