@@ -6,13 +6,16 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "routespeak/json_binding.hpp"
 #include "support/packages.hpp"
 #include "translations/mods.hpp"
 
@@ -86,6 +89,37 @@ inline std::optional<nlohmann::json> row_value(const nlohmann::json& table, cons
         return std::nullopt;
     }
     return table.at(key);
+}
+
+// A host event (one JSON object, as the command-line host reads it) and the
+// sentence the package speaks for it.
+struct EventCase {
+    const char* name;
+    const char* event;
+    const char* sentence;
+};
+
+inline void PrintTo(const EventCase& c, std::ostream* out) { *out << c.name; }
+
+// A language's events, each spoken exactly (the test is in
+// test_package_sentences.cpp): instantiate it with
+// ::testing::Combine(::testing::Values("<code>"), ::testing::Values(<cases>))
+// and name the cases by `event_case_name`.
+class PackageSentences
+    : public ::testing::TestWithParam<std::tuple<const char*, EventCase>> {};
+
+inline std::string event_case_name(
+    const ::testing::TestParamInfo<std::tuple<const char*, EventCase>>& info) {
+    return std::get<1>(info.param).name;
+}
+
+// The sentence that a freshly loaded package speaks for the event; empty when
+// it speaks none.
+inline std::string spoken_for(const std::string& language_code, const char* event) {
+    VoicePackage package = load_package(language_code);
+    apply_event(package.input(), nlohmann::json::parse(event));
+    package.get_text_output();
+    return package.result_list().size() == 1 ? package.result_list()[0] : std::string();
 }
 
 // Every row holds exactly its bytes.
