@@ -90,6 +90,13 @@ TEST(CsCzStreetName, PutsTheStreetWordIntoOneSpan) {
     EXPECT_EQ(cs_cz::modify_streetname("na Vinohradská"), "na ulici Vinohradská");
     EXPECT_EQ(cs_cz::modify_streetname("na Nábřeží Kapitána Jaroše"), "na Nábřeží Kapitána Jaroše");
     EXPECT_EQ(cs_cz::modify_streetname("do Lipová alej"), "do Lipová alej");
+    // Each street-type word, also inside a longer word and with a capital.
+    for (const std::string word : {"náměstí", "třída", "most", "nábřeží", "ulice", "alej", "zahrada", "zahrady", "sad", "sady"}) {
+        const std::string name = "do Nov" + word + "ová";
+        EXPECT_EQ(cs_cz::modify_streetname(name), name) << word;
+        const std::string capital = "na " + std::string(1, static_cast<char>(word[0] - 'a' + 'A')) + word.substr(1);
+        EXPECT_EQ(cs_cz::modify_streetname(capital), capital) << word;
+    }
     EXPECT_EQ(cs_cz::modify_streetname("do"), "do");
     EXPECT_EQ(cs_cz::modify_streetname(""), "");
 }
