@@ -2,11 +2,15 @@
 #include <array>
 #include <utility>
 
+#include "translations/cs-CZ/mods.hpp"
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
+#include "translations/hr-HR/mods.hpp"
 #include "translations/ja-JP/mods.hpp"
 #include "translations/ko-KR/mods.hpp"
 #include "translations/mods.hpp"
+#include "translations/pl-PL/mods.hpp"
+#include "translations/sk-SK/mods.hpp"
 
 namespace routespeak {
 
@@ -18,11 +22,15 @@ struct LanguageMods {
 };
 
 constexpr std::array kLanguages = {
+    LanguageMods{"cs-CZ", cs_cz::kMods},
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
+    LanguageMods{"hr-HR", hr_hr::kMods},
     LanguageMods{"ja-JP", ja_jp::kMods},
     LanguageMods{"ko-KR", ko_kr::kMods},
+    LanguageMods{"pl-PL", pl_pl::kMods},
+    LanguageMods{"sk-SK", sk_sk::kMods},
     LanguageMods{"zh-CN", kBaseMods},
     LanguageMods{"zh-HK", kBaseMods},
     LanguageMods{"zh-TW", kBaseMods},

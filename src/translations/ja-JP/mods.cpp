@@ -90,10 +90,6 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
 }
 
 std::string apply_language_specific_mods(std::string sentence) {
-    // A sentence without the doubled word (nearly all) is handed back as it is.
-    if (sentence.find("出口出口") == std::string::npos) {
-        return sentence;
-    }
     return lang::apply_sentence_rules(std::move(sentence), sentence_rules());
 }
 
