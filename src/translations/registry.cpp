@@ -2,9 +2,13 @@
 #include <array>
 #include <utility>
 
+#include "translations/ca-ES/mods.hpp"
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
+#include "translations/es-MX/mods.hpp"
+#include "translations/french_mods.hpp"
 #include "translations/mods.hpp"
+#include "translations/spanish_mods.hpp"
 
 namespace routespeak {
 
@@ -16,9 +20,15 @@ struct LanguageMods {
 };
 
 constexpr std::array kLanguages = {
+    LanguageMods{"ca-ES", ca_es::kMods},
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
+    LanguageMods{"es-AR", spanish::kMods},
+    LanguageMods{"es-ES", spanish::kMods},
+    LanguageMods{"es-MX", {&base_get_distance_phrase, &es_mx::apply_language_specific_mods}},
+    LanguageMods{"fr-CA", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
+    LanguageMods{"fr-FR", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
 };
 
 }  // namespace
