@@ -81,6 +81,19 @@ inline void expect_spoken(const std::string& language_code, const SpokenCase& sp
     EXPECT_EQ(speak_event(language_code, spoken.event), spoken.sentence);
 }
 
+// A distance as the host writes it, its unit phrase id and the spoken
+// distance the package's distance hook makes of them.
+struct DistanceCase {
+    const char* distance;
+    const char* unit;
+    const char* expected;
+};
+
+inline void expect_distance_phrase(const std::string& language_code, const DistanceCase& c) {
+    auto package = load_package(language_code);
+    EXPECT_EQ(package.distance_phrase(c.distance, c.unit), c.expected);
+}
+
 // A text a hook receives and the text it gives back.
 struct RewriteCase {
     const char* in;

@@ -12,31 +12,22 @@ namespace {
 
 using testing::mods_of;
 
-struct DistanceCase {
-    const char* distance;
-    const char* unit;
-    const char* expected;
-};
+class SpanishDistance : public ::testing::TestWithParam<testing::DistanceCase> {};
 
-class SpanishDistance : public ::testing::TestWithParam<DistanceCase> {};
-
-TEST_P(SpanishDistance, HasADecimalComma) {
-    auto package = testing::load_package("es-AR");
-    EXPECT_EQ(package.distance_phrase(GetParam().distance, GetParam().unit), GetParam().expected);
-}
+TEST_P(SpanishDistance, HasADecimalComma) { testing::expect_distance_phrase("es-AR", GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpanishDistance,
-    ::testing::Values(DistanceCase{"0.3", "nav.variable.UNIT.miles", "0,3 millas"},
-                      DistanceCase{"1.5", "nav.variable.UNIT.kilometers", "1,5 kilómetros"},
-                      DistanceCase{"300", "nav.variable.UNIT.meters", "300 metros"},
-                      DistanceCase{"0.5", "nav.variable.UNIT.mile", "0,5 milla"},
+    ::testing::Values(testing::DistanceCase{"0.3", "nav.variable.UNIT.miles", "0,3 millas"},
+                      testing::DistanceCase{"1.5", "nav.variable.UNIT.kilometers", "1,5 kilómetros"},
+                      testing::DistanceCase{"300", "nav.variable.UNIT.meters", "300 metros"},
+                      testing::DistanceCase{"0.5", "nav.variable.UNIT.mile", "0,5 milla"},
                       // Digits come out as the host wrote them.
-                      DistanceCase{"2.50", "nav.variable.UNIT.kilometers", "2,50 kilómetros"},
-                      DistanceCase{"1.2.3", "nav.variable.UNIT.meters", "1,2.3 metros"},
-                      DistanceCase{".5", "nav.variable.UNIT.meters", ".5 metros"},
+                      testing::DistanceCase{"2.50", "nav.variable.UNIT.kilometers", "2,50 kilómetros"},
+                      testing::DistanceCase{"1.2.3", "nav.variable.UNIT.meters", "1,2.3 metros"},
+                      testing::DistanceCase{".5", "nav.variable.UNIT.meters", ".5 metros"},
                       // A unit without a row: the distance alone.
-                      DistanceCase{"0.5", "nav.variable.UNIT.furlongs", "0,5"}));
+                      testing::DistanceCase{"0.5", "nav.variable.UNIT.furlongs", "0,5"}));
 
 class SpanishConjunction : public ::testing::TestWithParam<testing::RewriteCase> {};
 
