@@ -19,6 +19,19 @@ const text::Pattern& conjunction() {
     return pattern;
 }
 
+constexpr bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A lone "y" or "e" between white-space bytes: every conjunction the rule
+// rewrites or keeps has one, so a sentence without it stays as it is.
+bool may_hold_conjunction(std::string_view text) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if ((text[i] == 'y' || text[i] == 'e') && is_space(text[i - 1]) && is_space(text[i + 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string choose_conjunctions(std::string_view text) {
     std::string out(text);
     text::rewrite_in_place(out, conjunction(), [](std::string& replaced, const text::MatchView& match) {
@@ -49,6 +62,9 @@ std::string_view handle_spanish_and_word(std::string_view following_word) {
 }
 
 std::string apply_language_specific_mods(std::string sentence) {
+    if (!may_hold_conjunction(sentence)) {
+        return sentence;
+    }
     return rewrite_unprotected(std::move(sentence), &choose_conjunctions);
 }
 
