@@ -35,11 +35,8 @@ bool may_hold_conjunction(std::string_view text) {
 std::string choose_conjunctions(std::string_view text) {
     std::string out(text);
     text::rewrite_in_place(out, conjunction(), [](std::string& replaced, const text::MatchView& match) {
-        const std::string_view word = match.captures[1];
         replaced += ' ';
-        replaced += handle_spanish_and_word(word);
-        replaced += ' ';
-        replaced += word;
+        replaced += handle_spanish_and_word(match.captures[1]);
         return true;
     });
     return out;
@@ -52,13 +49,15 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
     return lang::decimal_comma_distance(distance, distance_unit, variables);
 }
 
-std::string_view handle_spanish_and_word(std::string_view following_word) {
+std::string handle_spanish_and_word(std::string_view following_word) {
     const bool i_sound =
         !following_word.empty() &&
         (following_word[0] == 'I' || following_word[0] == 'i' ||
          ((following_word[0] == 'H' || following_word[0] == 'h') && following_word.size() > 1 &&
           following_word[1] == 'i'));
-    return i_sound ? "e" : "y";
+    std::string replaced(i_sound ? "e " : "y ");
+    replaced += following_word;
+    return replaced;
 }
 
 std::string apply_language_specific_mods(std::string sentence) {

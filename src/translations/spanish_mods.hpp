@@ -15,10 +15,11 @@ namespace routespeak::spanish {
 std::string get_distance_phrase(std::string_view distance, std::string_view distance_unit,
                                 const Variables& variables);
 
-// The conjunction that fits `following_word`: "e" before a word that begins
-// with "I" or "i", or with "H" or "h" and a lower-case "i" ("e Ibiza",
-// "e hielo"); "y" before any other ("y Hita" too: "HI" is no match).
-std::string_view handle_spanish_and_word(std::string_view following_word);
+// The conjunction that fits `following_word`, one blank and the word: "e"
+// before a word that begins with "I" or "i", or with "H" or "h" and a
+// lower-case "i" ("e Ibiza", "e hielo", "e Hita"); "y" before any other
+// ("y HITA", "y Íñigo", "y 5").
+std::string handle_spanish_and_word(std::string_view following_word);
 
 // Every lone lower-case "y" or "e" that has white space on both sides and a
 // word after it becomes the conjunction that fits that word, with one blank

@@ -74,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SpanishHooks, ChooseTheConjunctionByTheWord) {
     using routespeak::spanish::handle_spanish_and_word;
-    EXPECT_EQ(handle_spanish_and_word("Ibiza"), "e");
-    EXPECT_EQ(handle_spanish_and_word("hierro"), "e");
-    EXPECT_EQ(handle_spanish_and_word("Hospital"), "y");
-    EXPECT_EQ(handle_spanish_and_word("h"), "y");
-    EXPECT_EQ(handle_spanish_and_word("7"), "y");
+    EXPECT_EQ(handle_spanish_and_word("Ibiza"), "e Ibiza");
+    EXPECT_EQ(handle_spanish_and_word("hierro"), "e hierro");
+    EXPECT_EQ(handle_spanish_and_word("Hospital"), "y Hospital");
+    EXPECT_EQ(handle_spanish_and_word("h"), "y h");
+    EXPECT_EQ(handle_spanish_and_word("7"), "y 7");
 }
 
 // The rows the package's tables fix, byte for byte.
