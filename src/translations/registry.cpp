@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "translations/da-DK/mods.hpp"
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
 #include "translations/mods.hpp"
@@ -16,6 +17,7 @@ struct LanguageMods {
 };
 
 constexpr std::array kLanguages = {
+    LanguageMods{"da-DK", da_dk::kMods},
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
