@@ -6,6 +6,7 @@
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
 #include "translations/mods.hpp"
+#include "translations/nb-NO/mods.hpp"
 #include "translations/sv-SE/mods.hpp"
 
 namespace routespeak {
@@ -22,6 +23,7 @@ constexpr std::array kLanguages = {
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
+    LanguageMods{"nb-NO", nb_no::kMods},
     LanguageMods{"sv-SE", sv_se::kMods},
 };
 
