@@ -5,6 +5,7 @@
 #include "translations/da-DK/mods.hpp"
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
+#include "translations/helpers.hpp"
 #include "translations/mods.hpp"
 #include "translations/nb-NO/mods.hpp"
 #include "translations/sv-SE/mods.hpp"
@@ -24,6 +25,8 @@ constexpr std::array kLanguages = {
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
     LanguageMods{"nb-NO", nb_no::kMods},
+    LanguageMods{"nl-BE", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
+    LanguageMods{"nl-NL", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"sv-SE", sv_se::kMods},
 };
 
