@@ -12,6 +12,7 @@ namespace {
 
 // Goal agreement: the waypoint word, a punctuation mark, one blank and the
 // pronoun as a whole word.
+constexpr std::string_view kWaypoint = "vägpunkten";
 constexpr std::string_view kPronoun = "Det";
 constexpr std::string_view kAgreed = "vägpunkten. Den";
 
@@ -21,9 +22,6 @@ const text::Pattern& waypoint_then_pronoun() {
 }
 
 std::string agree_with_waypoint(std::string_view text) {
-    if (text.find("vägpunkten") == std::string_view::npos) {
-        return std::string(text);
-    }
     return text::substitute(
                text, waypoint_then_pronoun(),
                [](std::string_view subject, const text::Match& match) -> std::optional<std::string> {
@@ -38,6 +36,11 @@ std::string agree_with_waypoint(std::string_view text) {
 }  // namespace
 
 std::string apply_language_specific_mods(std::string sentence) {
+    // A match in the sentence with its protected spans masked is a match in
+    // the sentence itself: without the waypoint word, nothing needs masking.
+    if (sentence.find(kWaypoint) == std::string::npos) {
+        return sentence;
+    }
     return rewrite_unprotected(std::move(sentence), &agree_with_waypoint);
 }
 
