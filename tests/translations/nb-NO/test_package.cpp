@@ -131,6 +131,7 @@ TEST(NbNoTables, HoldTheFixedRowsExactly) {
         {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.direction", "{TAKE_NTH_EXIT} i rundkjøringen og {NEXT_TURN_KEEP} {IMMEDIATELY} {NEXT_DIRECTION}."},
         {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.direction-landmark", "{TAKE_NTH_EXIT} i rundkjøringen og {NEXT_TURN_KEEP} {NEXT_LANDMARK} {NEXT_DIRECTION}."},
         {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.landmark", "{TAKE_NTH_EXIT} i rundkjøringen og {NEXT_TURN_KEEP} {NEXT_LANDMARK}."},
+        {"templates", "nav.-.exitroundabout.-.-.turnkeep.tocontinue.direction", "{TAKE_NTH_EXIT} i rundkjøringen og {NEXT_TURN_KEEP} for å fortsette {NEXT_DIRECTION}."},
     });
 }
 
