@@ -51,7 +51,8 @@ TEST(SvSeHooks, PronounAgreesWithTheWaypoint) {
         {"Kör <AUDIO:vägpunkten. Det.wav> nu.", "Kör <AUDIO:vägpunkten. Det.wav> nu."},
         {"In på <BEGIN_PHONEME:x>vägpunkten. Det<END_PHONEME>. Det ligger här.",
          "In på <BEGIN_PHONEME:x>vägpunkten. Det<END_PHONEME>. Det ligger här."},
-        {"Vid vägpunkten. Det<PAUSE:300> ligger här.", "Vid vägpunkten. Den<PAUSE:300> ligger här."}});
+        {"Vid vägpunkten. Det<PAUSE:300> ligger här.", "Vid vägpunkten. Den<PAUSE:300> ligger här."},
+        {"Vid vägpunkten<PAUSE:300> Det ligger här.", "Vid vägpunkten<PAUSE:300> Det ligger här."}});
 }
 
 // Whole events, spoken in the ssml format.
