@@ -131,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETER", "dist_to_unit_string": "1"}})",
                   "Després d'un quilòmetre, gireu a l'esquerra."},
+        // The speed signal: the full stop follows the audio control text.
+        testing::SpokenCase{R"({"trigger": "SPEED_WARNER", "audio_files_path_absolute": "/data/audio", "voice_settings": {"tts_output_format": "raw"}})",
+                  "\x1b\\audio=\"/data/audio/speeding_beep22K.wav\"\\."},
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5"}})",
                   "Després de 1,5 quilòmetres, gireu a l'esquerra."},
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.25"}})",
