@@ -1078,10 +1078,12 @@ private:
 
     // The prompt id that a call composes for the event.
     std::optional<std::string> composed_id(InputTable input) const {
-        auto [message, next] = extract_call(input);
+        input.maneuver = ManeuverSlot::maneuver_1;
+        auto message = extract(input);
         if (!message) {
             return std::nullopt;
         }
+        const auto next = extract_next_message(input, *message);
         auto table = select(*message, next ? &*next : nullptr, rules_);
         return table ? table->prompt_id : std::nullopt;
     }
