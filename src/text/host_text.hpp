@@ -3,13 +3,15 @@
 //
 // Two measures keep it so. Extraction removes its control bytes (0x00-0x1F,
 // ESC among them; tabs and line breaks become blanks), so that no host text
-// can open or end an escape sequence of the TTS engine. And where host text enters a sentence, its "<" and ">"
-// are written as the two bytes below, so that no host text forms a platform
-// placeholder, breaks one it stands in, or is read as one by a language hook.
-// Adaptation writes those bytes back at the very end, as the output format
-// needs them ("&lt;" and "&gt;" in SSML, "<" and ">" otherwise). The two
-// bytes are free for this: they are control bytes, which host text no longer
-// holds, and neither templates nor format tables use them.
+// can open or end an escape sequence of the TTS engine. And where host text
+// enters a sentence, its "<" and ">" are written as the two bytes below, so
+// that no host text forms a platform placeholder, breaks one it stands in, or
+// is read as one by a language hook. Adaptation writes those bytes back at
+// the very end, as the output format needs them ("&lt;" and "&gt;" in SSML,
+// "<" and ">" otherwise). The two bytes are free for this: they are control
+// bytes, which host text no longer holds, and neither templates nor format
+// tables use them (nor the mark with which the sentence hooks' guard stands
+// for a protected run).
 #pragma once
 
 #include <optional>

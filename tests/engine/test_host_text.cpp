@@ -1,9 +1,10 @@
 // Host text is data in every output form. Hostile names, phonetic forms and
-// distance texts, each in every slot the host fills and in the three forms,
-// with and without a phonetic form: the output holds no control byte but the
-// engine's ESC, every escape sequence is one the format tables make and as
-// many as for an ordinary name (host text opens, ends and adds none), the
-// SSML is well-formed XML, and the host text is spoken as it was written.
+// distance texts, each in every slot the host fills, in every package and in
+// the three forms, with and without a phonetic form: the output holds no
+// control byte but the engine's ESC, every escape sequence is one the format
+// tables make and there are as many as for an ordinary name (host text opens,
+// ends and adds none), the SSML is well-formed XML, and the host text is
+// spoken as it was written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,9 +93,13 @@ bool is_table_sequence(const std::string& body, const std::string& format) {
         return body.empty();  // the pause of raw and SSML
     }
     static const char* const kWhole[] = {"tn=address", "tn=normal", "toi=nts", "toi=orth",
-                                         "lang=FRF",   "lang=ENG",  "pause=30"};
+                                         "pause=30"};
     if (std::find(std::begin(kWhole), std::end(kWhole), body) != std::end(kWhole)) {
         return true;
+    }
+    if (body.size() == 8 && body.compare(0, 5, "lang=") == 0) {
+        return std::all_of(body.begin() + 5, body.end(),
+                           [](char c) { return c >= 'A' && c <= 'Z'; });
     }
     const std::string_view head = "toi=nts:\"";
     return body.size() > head.size() && body.compare(0, head.size(), head) == 0 &&
@@ -212,17 +217,17 @@ Maneuver maneuver(Slot slot, const Event& e) {
     return m;
 }
 
-class HostText : public ::testing::TestWithParam<std::tuple<Slot, const char*>> {
+class HostText
+    : public ::testing::TestWithParam<std::tuple<std::string, Slot, const char*>> {
 protected:
-    VoicePackage package = load_package("en-GB");
+    VoicePackage package = load_package(std::get<0>(GetParam()));
 
     std::string speak(const Event& event) {
-        const auto [slot, format] = GetParam();
         InputTable& input = package.input();
         input.trigger = "DISTANCE";
         input.maneuver_count = 1;
-        input.maneuver_1 = maneuver(slot, event);
-        input.voice_settings->insert_or_assign("tts_output_format", format);
+        input.maneuver_1 = maneuver(std::get<1>(GetParam()), event);
+        input.voice_settings->insert_or_assign("tts_output_format", std::get<2>(GetParam()));
         input.audio_files_path_absolute = "/audio";
         package.get_text_output();
         EXPECT_TRUE(package.last_call_wrote());
@@ -231,8 +236,8 @@ protected:
 };
 
 TEST_P(HostText, IsDataInEveryForm) {
-    const auto [slot, format_name] = GetParam();
-    const std::string format = format_name;
+    const Slot slot = std::get<1>(GetParam());
+    const std::string format = std::get<2>(GetParam());
     for (const bool phonetic : {false, true}) {
         if (slot == Slot::phonetic_form && !phonetic) {
             continue;
@@ -267,8 +272,11 @@ TEST_P(HostText, IsDataInEveryForm) {
             for (const std::string& body : sequences) {
                 EXPECT_TRUE(is_table_sequence(body, format)) << body;
             }
-            const std::size_t pauses = (names_slot && !layout ? count(name, "/") : 0) +
-                                       (layout && format == "tts01" ? 3 * count(phonemes, "<break>") : 0);
+            // A "/" of a name spoken as written is a pause; a "<break>" of a
+            // tts01 transcription ends the phonemes, pauses and starts them again.
+            const std::size_t pauses =
+                (names_slot && !layout ? count(name, "/") : 0) +
+                (layout && format == "tts01" ? 3 * count(phonemes, "<break>") : 0);
             EXPECT_EQ(sequences.size(), ordinary_sequences + pauses);
 
             const std::string spoken = slot == Slot::distance ? cleaned(event.distance)
@@ -287,7 +295,8 @@ TEST_P(HostText, IsDataInEveryForm) {
                 continue;
             }
             if (layout) {
-                EXPECT_NE(out.find("\x1b\\toi=nts:\"" + tts01_name(name) + "\"\\"), std::string::npos);
+                EXPECT_NE(out.find("\x1b\\toi=nts:\"" + tts01_name(name) + "\"\\"),
+                          std::string::npos);
                 std::string read = phonemes;
                 for (std::size_t at; (at = read.find("<break>")) != std::string::npos;) {
                     read.replace(at, 7, "\x1b\\toi=orth\\\x1b\\pause=30\\\x1b\\toi=nts\\");
@@ -300,19 +309,23 @@ TEST_P(HostText, IsDataInEveryForm) {
     }
 }
 
-std::string slot_and_form(const ::testing::TestParamInfo<std::tuple<Slot, const char*>>& info) {
+std::string package_slot_and_form(
+    const ::testing::TestParamInfo<std::tuple<std::string, Slot, const char*>>& info) {
     static const char* const kSlots[] = {"Street",   "Route",        "Signpost",
                                          "ExitName", "PhoneticForm", "Distance"};
-    return std::string(kSlots[static_cast<int>(std::get<0>(info.param))]) + "_" +
-           std::get<1>(info.param);
+    std::string language = std::get<0>(info.param);
+    std::replace(language.begin(), language.end(), '-', '_');
+    return language + "_" + kSlots[static_cast<int>(std::get<1>(info.param))] + "_" +
+           std::get<2>(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SlotsAndForms, HostText,
-    ::testing::Combine(::testing::Values(Slot::street, Slot::route, Slot::signpost, Slot::exit_name,
+    EveryPackage, HostText,
+    ::testing::Combine(::testing::ValuesIn(testing::language_codes()),
+                       ::testing::Values(Slot::street, Slot::route, Slot::signpost, Slot::exit_name,
                                          Slot::phonetic_form, Slot::distance),
                        ::testing::Values("ssml", "raw", "tts01")),
-    slot_and_form);
+    package_slot_and_form);
 
 // The audio folder goes into the quoted parameter of the audio sequence: one
 // that could end or open a sequence is refused, as an unknown output format
@@ -337,7 +350,8 @@ TEST(AudioFolder, ThatCouldEndASequenceIsAConfigurationError) {
     }
     package.input().audio_files_path_absolute = "/my 'audio' %1 <dir>";
     package.get_text_output();
-    EXPECT_EQ(package.result_list().at(0), "\x1b\\audio=\"/my 'audio' %1 <dir>/speeding_beep22K.wav\"\\");
+    EXPECT_EQ(package.result_list().at(0),
+              "\x1b\\audio=\"/my 'audio' %1 <dir>/speeding_beep22K.wav\"\\");
 }
 
 }  // namespace
