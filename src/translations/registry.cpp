@@ -2,9 +2,13 @@
 #include <array>
 #include <utility>
 
+#include "translations/cs-CZ/mods.hpp"
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
+#include "translations/hr-HR/mods.hpp"
 #include "translations/mods.hpp"
+#include "translations/pl-PL/mods.hpp"
+#include "translations/sk-SK/mods.hpp"
 
 namespace routespeak {
 
@@ -16,9 +20,13 @@ struct LanguageMods {
 };
 
 constexpr std::array kLanguages = {
+    LanguageMods{"cs-CZ", cs_cz::kMods},
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
+    LanguageMods{"hr-HR", hr_hr::kMods},
+    LanguageMods{"pl-PL", pl_pl::kMods},
+    LanguageMods{"sk-SK", sk_sk::kMods},
 };
 
 }  // namespace

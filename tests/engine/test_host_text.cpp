@@ -246,7 +246,17 @@ TEST_P(HostText, IsDataInEveryForm) {
         if (phonetic) {
             ordinary.phonetic_form = "haI";
         }
-        const std::size_t ordinary_sequences = escape_sequences(speak(ordinary)).size();
+        const std::string ordinary_out = speak(ordinary);
+        const std::size_t ordinary_sequences = escape_sequences(ordinary_out).size();
+        // Whether the package lays a transcribed name out in this form (not
+        // in raw, nor in tts01 without a voice of its own).
+        const bool layout = phonetic && (ordinary_out.find("<phoneme ") != std::string::npos ||
+                                         ordinary_out.find("\x1b\\toi=nts:") != std::string::npos);
+        // SSML needs only the voice that reads French; a Thai package alone
+        // never uses a transcription.
+        if (phonetic && format == "ssml" && std::get<0>(GetParam()).rfind("th-", 0) != 0) {
+            EXPECT_TRUE(layout) << ordinary_out;
+        }
         for (const char* hostile : kHostile) {
             SCOPED_TRACE(std::string(phonetic ? "with" : "without") + " phonetic form, " +
                          ::testing::PrintToString(std::string(hostile)));
@@ -262,7 +272,6 @@ TEST_P(HostText, IsDataInEveryForm) {
             SCOPED_TRACE(::testing::PrintToString(out));
             const std::string name = cleaned(event.name);
             const std::string phonemes = event.phonetic_form ? cleaned(*event.phonetic_form) : "";
-            const bool layout = phonetic && format != "raw";
             const bool names_slot = slot != Slot::phonetic_form && slot != Slot::distance;
 
             EXPECT_TRUE(std::none_of(out.begin(), out.end(), [](char c) {
@@ -284,7 +293,7 @@ TEST_P(HostText, IsDataInEveryForm) {
                                                               : written(name, format);
             if (format == "ssml") {
                 const testing::SsmlReading ssml = read_ssml(out);
-                ASSERT_TRUE(ssml.well_formed) << ssml.error;
+                ASSERT_TRUE(ssml.well_formed);
                 EXPECT_NE(ssml.text.find(spoken), std::string::npos) << ssml.text;
                 ASSERT_EQ(ssml.elements.size(), layout ? 2u : 0u);
                 if (layout) {
