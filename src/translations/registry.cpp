@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "translations/ar-SA/mods.hpp"
 #include "translations/cs-CZ/mods.hpp"
 #include "translations/da-DK/mods.hpp"
 #include "translations/de-DE/mods.hpp"
@@ -24,6 +25,7 @@ struct LanguageMods {
 };
 
 constexpr std::array kLanguages = {
+    LanguageMods{"ar-SA", ar_sa::kMods},
     LanguageMods{"cs-CZ", cs_cz::kMods},
     LanguageMods{"da-DK", da_dk::kMods},
     LanguageMods{"de-DE", de_de::kMods},
