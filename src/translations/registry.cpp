@@ -7,6 +7,7 @@
 #include "translations/da-DK/mods.hpp"
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
+#include "translations/fa-IR/mods.hpp"
 #include "translations/he-IL/mods.hpp"
 #include "translations/helpers.hpp"
 #include "translations/hr-HR/mods.hpp"
@@ -32,6 +33,7 @@ constexpr std::array kLanguages = {
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
+    LanguageMods{"fa-IR", fa_ir::kMods},
     LanguageMods{"he-IL", he_il::kMods},
     LanguageMods{"hr-HR", hr_hr::kMods},
     LanguageMods{"nb-NO", nb_no::kMods},
