@@ -25,8 +25,19 @@ const text::Pattern& exit_place() {
     return pattern;
 }
 
+// The match of rule 1, or none. A sentence too long for the matcher to
+// decide on (it throws past its depth limit) is treated as one without a
+// qualifying place: the hook never fails on a sentence.
+std::optional<text::Match> find_exit_place(std::string_view sentence) {
+    try {
+        return text::find(sentence, exit_place());
+    } catch (const text::PatternError&) {
+        return std::nullopt;
+    }
+}
+
 std::string mark_exit_number(std::string_view sentence) {
-    const std::optional<text::Match> match = text::find(sentence, exit_place());
+    const std::optional<text::Match> match = find_exit_place(sentence);
     if (!match) {
         return std::string(sentence);
     }

@@ -91,8 +91,14 @@ TEST(KoKrExitNumber, LongSentencesStayCheap) {
     std::string sentence;
     for (int i = 0; i < 300; ++i) sentence += "가 출구로 ";
     sentence += "12 출구로 나가십시오.";
-    const std::string out = testing::load_package("ko-KR").apply_sentence_hook(sentence);
+    auto package = testing::load_package("ko-KR");
+    const std::string out = package.apply_sentence_hook(sentence);
     EXPECT_EQ(out.substr(out.size() - std::string("12번 출구로 나가십시오.").size()), "12번 출구로 나가십시오.");
+    // Long runs of white space with no place that qualifies.
+    const std::string blanks = std::string(3000, ' ') + " 출구로";
+    EXPECT_EQ(package.apply_sentence_hook(blanks), blanks);
+    const std::string spread = "a" + std::string(3000, ' ') + "12 출구로 나가십시오.";
+    EXPECT_EQ(package.apply_sentence_hook(spread), "a" + std::string(3000, ' ') + "12번 출구로 나가십시오.");
 }
 
 TEST(KoKrDistance, IsTheBasePhrase) {
