@@ -7,13 +7,16 @@
 #include "translations/cs-CZ/mods.hpp"
 #include "translations/da-DK/mods.hpp"
 #include "translations/de-DE/mods.hpp"
+#include "translations/el-GR/mods.hpp"
 #include "translations/en-US/mods.hpp"
 #include "translations/es-MX/mods.hpp"
 #include "translations/fa-IR/mods.hpp"
+#include "translations/fi-FI/mods.hpp"
 #include "translations/french_mods.hpp"
 #include "translations/he-IL/mods.hpp"
 #include "translations/helpers.hpp"
 #include "translations/hr-HR/mods.hpp"
+#include "translations/hu-HU/mods.hpp"
 #include "translations/ja-JP/mods.hpp"
 #include "translations/ko-KR/mods.hpp"
 #include "translations/mods.hpp"
@@ -22,6 +25,7 @@
 #include "translations/sk-SK/mods.hpp"
 #include "translations/spanish_mods.hpp"
 #include "translations/sv-SE/mods.hpp"
+#include "translations/tr-TR/mods.hpp"
 
 namespace routespeak {
 
@@ -38,16 +42,19 @@ constexpr std::array kLanguages = {
     LanguageMods{"cs-CZ", cs_cz::kMods},
     LanguageMods{"da-DK", da_dk::kMods},
     LanguageMods{"de-DE", de_de::kMods},
+    LanguageMods{"el-GR", el_gr::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
     LanguageMods{"es-AR", spanish::kMods},
     LanguageMods{"es-ES", spanish::kMods},
     LanguageMods{"es-MX", {&base_get_distance_phrase, &es_mx::apply_language_specific_mods}},
     LanguageMods{"fa-IR", fa_ir::kMods},
+    LanguageMods{"fi-FI", fi_fi::kMods},
     LanguageMods{"fr-CA", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
     LanguageMods{"fr-FR", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
     LanguageMods{"he-IL", he_il::kMods},
     LanguageMods{"hr-HR", hr_hr::kMods},
+    LanguageMods{"hu-HU", hu_hu::kMods},
     LanguageMods{"ja-JP", ja_jp::kMods},
     LanguageMods{"ko-KR", ko_kr::kMods},
     LanguageMods{"nb-NO", nb_no::kMods},
@@ -56,6 +63,7 @@ constexpr std::array kLanguages = {
     LanguageMods{"pl-PL", pl_pl::kMods},
     LanguageMods{"sk-SK", sk_sk::kMods},
     LanguageMods{"sv-SE", sv_se::kMods},
+    LanguageMods{"tr-TR", tr_tr::kMods},
     LanguageMods{"zh-CN", kBaseMods},
     LanguageMods{"zh-HK", kBaseMods},
     LanguageMods{"zh-TW", kBaseMods},
