@@ -8,6 +8,7 @@
 #include "translations/hr-HR/mods.hpp"
 #include "translations/mods.hpp"
 #include "translations/pl-PL/mods.hpp"
+#include "translations/ru-RU/mods.hpp"
 #include "translations/sk-SK/mods.hpp"
 
 namespace routespeak {
@@ -26,6 +27,7 @@ constexpr std::array kLanguages = {
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
     LanguageMods{"hr-HR", hr_hr::kMods},
     LanguageMods{"pl-PL", pl_pl::kMods},
+    LanguageMods{"ru-RU", ru_ru::kMods},
     LanguageMods{"sk-SK", sk_sk::kMods},
 };
 
