@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "translations/bg-BG/mods.hpp"
 #include "translations/cs-CZ/mods.hpp"
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
@@ -22,6 +23,7 @@ struct LanguageMods {
 };
 
 constexpr std::array kLanguages = {
+    LanguageMods{"bg-BG", bg_bg::kMods},
     LanguageMods{"cs-CZ", cs_cz::kMods},
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
