@@ -11,6 +11,7 @@
 #include "translations/pl-PL/mods.hpp"
 #include "translations/ru-RU/mods.hpp"
 #include "translations/sk-SK/mods.hpp"
+#include "translations/sr-CS/mods.hpp"
 #include "translations/uk-UA/mods.hpp"
 
 namespace routespeak {
@@ -32,6 +33,7 @@ constexpr std::array kLanguages = {
     LanguageMods{"pl-PL", pl_pl::kMods},
     LanguageMods{"ru-RU", ru_ru::kMods},
     LanguageMods{"sk-SK", sk_sk::kMods},
+    LanguageMods{"sr-CS", sr_cs::kMods},
     LanguageMods{"uk-UA", uk_ua::kMods},
 };
 
