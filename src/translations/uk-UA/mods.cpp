@@ -1,5 +1,6 @@
 #include "translations/uk-UA/mods.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -138,27 +139,30 @@ void write_out_abbreviation(std::string& sentence) {
 // one (or the next protected run), anchored at its start.
 // "ська" or "цька": a word ending in "с" or "ц" (0xD1 0x81, 0xD1 0x86), "ька".
 #define ADJECTIVE "%S*\xD1[\x81\x86])ька"
+// `needs` is the type word with its blank: a street text without it is
+// passed over without matching.
 struct StreetRow {
+    const char* needs;
     const char* pattern;
     const char* replacement;
 };
 constexpr std::array<StreetRow, 11> kFittedStreets = {{
-    {"^на вулицю (" ADJECTIVE " вулиця", "на %1ьку вулицю"},
-    {"^на вулицю (%S*)а (" ADJECTIVE " вулиця", "на %1у %2ьку вулицю"},
-    {"^на вулицю (" ADJECTIVE " площа", "на %1ьку площу"},
-    {"^на вулицю (%S*)а (" ADJECTIVE " площа", "на %1у %2ьку площу"},
-    {"^на вулицю (" ADJECTIVE " набережна", "на %1ьку набережну"},
-    {"^на вулицю (%S*)а (" ADJECTIVE " набережна", "на %1у %2ьку набережну"},
-    {"^на вулицю (.+) проспект", "на %1 проспект"},
-    {"^на вулицю (.+) шосе", "на %1 шосе"},
-    {"^на вулицю (.+) провулок", "на %1 провулок"},
-    {"^на вулицю (.+) бульвар", "на %1 бульвар"},
-    {"^на вулицю (.+) узвіз", "на %1 узвіз"},
+    {" вулиця", "^на вулицю (" ADJECTIVE " вулиця", "на %1ьку вулицю"},
+    {" вулиця", "^на вулицю (%S*)а (" ADJECTIVE " вулиця", "на %1у %2ьку вулицю"},
+    {" площа", "^на вулицю (" ADJECTIVE " площа", "на %1ьку площу"},
+    {" площа", "^на вулицю (%S*)а (" ADJECTIVE " площа", "на %1у %2ьку площу"},
+    {" набережна", "^на вулицю (" ADJECTIVE " набережна", "на %1ьку набережну"},
+    {" набережна", "^на вулицю (%S*)а (" ADJECTIVE " набережна", "на %1у %2ьку набережну"},
+    {" проспект", "^на вулицю (.+) проспект", "на %1 проспект"},
+    {" шосе", "^на вулицю (.+) шосе", "на %1 шосе"},
+    {" провулок", "^на вулицю (.+) провулок", "на %1 провулок"},
+    {" бульвар", "^на вулицю (.+) бульвар", "на %1 бульвар"},
+    {" узвіз", "^на вулицю (.+) узвіз", "на %1 узвіз"},
 }};
 constexpr std::array<StreetRow, 3> kDeclinedStreets = {{
-    {"^на вулицю (.+) вулиця", "на %1 вулицю"},
-    {"^на вулицю (.+) площа", "на %1 площу"},
-    {"^на вулицю (.+) набережна", "на %1 набережну"},
+    {" вулиця", "^на вулицю (.+) вулиця", "на %1 вулицю"},
+    {" площа", "^на вулицю (.+) площа", "на %1 площу"},
+    {" набережна", "^на вулицю (.+) набережна", "на %1 набережну"},
 }};
 #undef ADJECTIVE
 
@@ -173,6 +177,9 @@ std::vector<text::Pattern> compile(const std::array<StreetRow, N>& rows) {
 }
 
 constexpr std::string_view kOntoStreet = "на вулицю ";
+// What every "на вулицю " holds, beginning with a byte rarer to look for
+// than a Cyrillic letter's first.
+constexpr std::string_view kStreetWord = " вулицю ";
 
 // Where each street's text begins, and where it ends.
 struct StreetText {
@@ -206,6 +213,9 @@ bool fit_streets(std::string& sentence, const std::array<StreetRow, N>& rows,
         for (const StreetText& street : streets) {
             const std::string_view text =
                 std::string_view(sentence).substr(street.start, street.end - street.start);
+            if (text.find(rows[i].needs) == std::string_view::npos) {
+                continue;
+            }
             text::SubstResult result = text::substitute(text, patterns[i], rows[i].replacement, 1);
             if (result.count == 0) {
                 continue;
@@ -224,12 +234,29 @@ bool fit_streets(std::string& sentence, const std::array<StreetRow, N>& rows,
     return false;
 }
 
+// The type words that stages 2 and 3 read, with their blank.
+constexpr std::array<std::string_view, 8> kTypeWords = {
+    " вулиця", " площа", " набережна", " проспект", " шосе", " провулок", " бульвар", " узвіз",
+};
+
+// The sentence holds " вулицю " and, after it, a type word: without both no
+// row of stages 2 and 3 can match, masked or not.
+bool names_typed_street(std::string_view sentence) {
+    const std::size_t street = sentence.find(kStreetWord);
+    if (street == std::string_view::npos) {
+        return false;
+    }
+    std::array<bool, kTypeWords.size()> holds{};
+    lang::find_blank_words(sentence.substr(street + kStreetWord.size() - 1), kTypeWords, holds);
+    return std::any_of(holds.begin(), holds.end(), [](bool held) { return held; });
+}
+
 std::string rewrite(std::string_view text) {
     static const std::vector<text::Pattern> fitted = compile(kFittedStreets);
     static const std::vector<text::Pattern> declined = compile(kDeclinedStreets);
     std::string sentence(text);
     write_out_abbreviation(sentence);
-    if (sentence.find(kOntoStreet) == std::string::npos) {
+    if (!names_typed_street(sentence)) {
         return sentence;
     }
     if (!fit_streets(sentence, kFittedStreets, fitted)) {
@@ -246,6 +273,21 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
 }
 
 std::string apply_language_specific_mods(std::string sentence) {
+    // Without a type word after "на вулицю", only a last word that fits an
+    // abbreviation can change the sentence. A last word without a
+    // placeholder's "<" is the same with the protected runs masked (or, when
+    // an open phoneme span takes it in, a mark that fits no row).
+    if (!names_typed_street(sentence)) {
+        const std::size_t blank = sentence.rfind(' ');
+        const std::string_view last =
+            blank == std::string::npos ? std::string_view() : std::string_view(sentence).substr(blank + 1);
+        const auto fits_last = [last](const Abbreviation& row) { return fits(last, row); };
+        if (last.find('<') == std::string_view::npos &&
+            std::none_of(kAbbreviations.begin(), kAbbreviations.end(), fits_last) &&
+            !fits_last(kSteepStreetDash)) {
+            return sentence;
+        }
+    }
     return rewrite_unprotected(std::move(sentence), &rewrite);
 }
 
