@@ -77,7 +77,8 @@ struct Abbreviation {
     std::string_view ending;
     std::string_view full_word;
 };
-constexpr std::array<Abbreviation, 19> kAbbreviations = {{
+// The rows in their order; a row with two endings stands as two rows.
+constexpr std::array<Abbreviation, 20> kAbbreviations = {{
     {"вул", ".", "вулиця"},   {"вул", "я", "вулиця"},
     {"пр", "-т", "проспект"}, {"прос", ".", "проспект"}, {"прос", "т", "проспект"},
     {"пл", ".", "площа"},     {"пл", "а", "площа"},
@@ -88,10 +89,8 @@ constexpr std::array<Abbreviation, 19> kAbbreviations = {{
     {"бул", ".", "бульвар"},  {"бул", "р", "бульвар"},
     {"б", "-р", "бульвар"},
     {"у", ".", "узвіз"},      {"у", "з", "узвіз"},
+    {"у", "-з", "узвіз"},
 }};
-// "у", "-з" is the twentieth row: kept apart so that the table above reads
-// as the rows' "or" pairs.
-constexpr Abbreviation kSteepStreetDash{"у", "-з", "узвіз"};
 
 bool is_ascii_punctuation(char c) {
     return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
@@ -130,7 +129,6 @@ void write_out_abbreviation(std::string& sentence) {
     for (const Abbreviation& row : kAbbreviations) {
         write_out_last_word(sentence, row);
     }
-    write_out_last_word(sentence, kSteepStreetDash);
 }
 
 // ---------------------------------------------------------------- stages 2, 3
@@ -283,8 +281,7 @@ std::string apply_language_specific_mods(std::string sentence) {
             blank == std::string::npos ? std::string_view() : std::string_view(sentence).substr(blank + 1);
         const auto fits_last = [last](const Abbreviation& row) { return fits(last, row); };
         if (last.find('<') == std::string_view::npos &&
-            std::none_of(kAbbreviations.begin(), kAbbreviations.end(), fits_last) &&
-            !fits_last(kSteepStreetDash)) {
+            std::none_of(kAbbreviations.begin(), kAbbreviations.end(), fits_last)) {
             return sentence;
         }
     }

@@ -38,8 +38,9 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
 //     declined.
 // In stages 2 and 3 the first row that applies rewrites every street it
 // fits and ends the hook. A street's text runs from its "на вулицю" up to
-// the next "на вулицю" or the next phonetic name, so that the type word
-// read belongs to the nearest street before it.
+// the next "на вулицю" or the next platform placeholder or phoneme span, so
+// that the type word read belongs to the nearest street before it and a
+// phonetic name keeps the "вулицю" before it.
 std::string apply_language_specific_mods(std::string sentence);
 
 inline constexpr Mods kMods{&get_distance_phrase, &apply_language_specific_mods};
