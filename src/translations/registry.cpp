@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "translations/ar-SA/mods.hpp"
+#include "translations/bg-BG/mods.hpp"
 #include "translations/ca-ES/mods.hpp"
 #include "translations/cs-CZ/mods.hpp"
 #include "translations/da-DK/mods.hpp"
@@ -20,10 +21,13 @@
 #include "translations/mods.hpp"
 #include "translations/nb-NO/mods.hpp"
 #include "translations/pl-PL/mods.hpp"
+#include "translations/ru-RU/mods.hpp"
 #include "translations/sk-SK/mods.hpp"
 #include "translations/spanish_mods.hpp"
+#include "translations/sr-CS/mods.hpp"
 #include "translations/sv-SE/mods.hpp"
 #include "translations/tr-TR/mods.hpp"
+#include "translations/uk-UA/mods.hpp"
 
 namespace routespeak {
 
@@ -36,6 +40,7 @@ struct LanguageMods {
 
 constexpr std::array kLanguages = {
     LanguageMods{"ar-SA", ar_sa::kMods},
+    LanguageMods{"bg-BG", bg_bg::kMods},
     LanguageMods{"ca-ES", ca_es::kMods},
     LanguageMods{"cs-CZ", cs_cz::kMods},
     LanguageMods{"da-DK", da_dk::kMods},
@@ -57,9 +62,12 @@ constexpr std::array kLanguages = {
     LanguageMods{"nl-BE", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"nl-NL", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"pl-PL", pl_pl::kMods},
+    LanguageMods{"ru-RU", ru_ru::kMods},
     LanguageMods{"sk-SK", sk_sk::kMods},
+    LanguageMods{"sr-CS", sr_cs::kMods},
     LanguageMods{"sv-SE", sv_se::kMods},
     LanguageMods{"tr-TR", tr_tr::kMods},
+    LanguageMods{"uk-UA", uk_ua::kMods},
 };
 
 }  // namespace
