@@ -11,12 +11,14 @@
 #include "translations/french_mods.hpp"
 #include "translations/helpers.hpp"
 #include "translations/hr-HR/mods.hpp"
+#include "translations/id-ID/mods.hpp"
 #include "translations/mods.hpp"
 #include "translations/nb-NO/mods.hpp"
 #include "translations/pl-PL/mods.hpp"
 #include "translations/sk-SK/mods.hpp"
 #include "translations/spanish_mods.hpp"
 #include "translations/sv-SE/mods.hpp"
+#include "translations/vi-VN/mods.hpp"
 
 namespace routespeak {
 
@@ -39,13 +41,17 @@ constexpr std::array kLanguages = {
     LanguageMods{"es-MX", {&base_get_distance_phrase, &es_mx::apply_language_specific_mods}},
     LanguageMods{"fr-CA", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
     LanguageMods{"fr-FR", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
+    LanguageMods{"hi-IN", kBaseMods},
     LanguageMods{"hr-HR", hr_hr::kMods},
+    LanguageMods{"id-ID", id_id::kMods},
     LanguageMods{"nb-NO", nb_no::kMods},
     LanguageMods{"nl-BE", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"nl-NL", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"pl-PL", pl_pl::kMods},
     LanguageMods{"sk-SK", sk_sk::kMods},
     LanguageMods{"sv-SE", sv_se::kMods},
+    LanguageMods{"th-TH", kBaseMods},
+    LanguageMods{"vi-VN", vi_vn::kMods},
 };
 
 }  // namespace
