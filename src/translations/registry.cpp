@@ -18,6 +18,7 @@
 #include "translations/helpers.hpp"
 #include "translations/hr-HR/mods.hpp"
 #include "translations/hu-HU/mods.hpp"
+#include "translations/id-ID/mods.hpp"
 #include "translations/mods.hpp"
 #include "translations/nb-NO/mods.hpp"
 #include "translations/pl-PL/mods.hpp"
@@ -28,6 +29,7 @@
 #include "translations/sv-SE/mods.hpp"
 #include "translations/tr-TR/mods.hpp"
 #include "translations/uk-UA/mods.hpp"
+#include "translations/vi-VN/mods.hpp"
 
 namespace routespeak {
 
@@ -56,8 +58,10 @@ constexpr std::array kLanguages = {
     LanguageMods{"fr-CA", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
     LanguageMods{"fr-FR", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
     LanguageMods{"he-IL", he_il::kMods},
+    LanguageMods{"hi-IN", kBaseMods},
     LanguageMods{"hr-HR", hr_hr::kMods},
     LanguageMods{"hu-HU", hu_hu::kMods},
+    LanguageMods{"id-ID", id_id::kMods},
     LanguageMods{"nb-NO", nb_no::kMods},
     LanguageMods{"nl-BE", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"nl-NL", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
@@ -66,8 +70,10 @@ constexpr std::array kLanguages = {
     LanguageMods{"sk-SK", sk_sk::kMods},
     LanguageMods{"sr-CS", sr_cs::kMods},
     LanguageMods{"sv-SE", sv_se::kMods},
+    LanguageMods{"th-TH", kBaseMods},
     LanguageMods{"tr-TR", tr_tr::kMods},
     LanguageMods{"uk-UA", uk_ua::kMods},
+    LanguageMods{"vi-VN", vi_vn::kMods},
 };
 
 }  // namespace
