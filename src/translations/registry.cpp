@@ -32,6 +32,7 @@ struct LanguageMods {
 
 constexpr std::array kLanguages = {
     LanguageMods{"ar-SA", ar_sa::kMods},
+    LanguageMods{"bn-IN", kBaseMods},
     LanguageMods{"ca-ES", ca_es::kMods},
     LanguageMods{"cs-CZ", cs_cz::kMods},
     LanguageMods{"da-DK", da_dk::kMods},
@@ -46,12 +47,15 @@ constexpr std::array kLanguages = {
     LanguageMods{"fr-FR", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
     LanguageMods{"he-IL", he_il::kMods},
     LanguageMods{"hr-HR", hr_hr::kMods},
+    LanguageMods{"kn-IN", kBaseMods},
+    LanguageMods{"ml-IN", kBaseMods},
     LanguageMods{"nb-NO", nb_no::kMods},
     LanguageMods{"nl-BE", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"nl-NL", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"pl-PL", pl_pl::kMods},
     LanguageMods{"sk-SK", sk_sk::kMods},
     LanguageMods{"sv-SE", sv_se::kMods},
+    LanguageMods{"te-IN", kBaseMods},
 };
 
 }  // namespace
