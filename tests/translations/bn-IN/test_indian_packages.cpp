@@ -158,6 +158,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "250 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, Rue de Rivoli ನಲ್ಲಿ ಹೋಗಲು ಸ್ವಲ್ಪ ಬಲಕ್ಕೆ ತಿರುಗಿ.",
                  "250 മീറ്റർ കഴിഞ്ഞ്, Rue de Rivoli എന്നതിലേക്ക് പോകാൻ, ചെറുതായി വലത്തേക്ക് തിരിയുക.",
                  "250 మీటర్లు వెళ్లిన తర్వాత, Rue de Rivoli లోకి వెళ్లడానికి కొద్దిగా కుడి వైపుకు తిరగండి."}},
+        SpokenCase{"DestinationAheadOnTheLeft",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "END", "street_road_class": "STREET", "next_street_road_class": "STREET", "side_of_destination": "LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}})",
+                 {
+                 "200 মিটার পরে, গন্তব্য আপনার বাঁদিকে থাকবে।",
+                 "200 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಗಮ್ಯಸ್ಥಾನ ನಿಮ್ಮ ಎಡಭಾಗದಲ್ಲಿ ಇರುತ್ತದೆ.",
+                 "200 മീറ്റർ കഴിഞ്ഞ്, ലക്ഷ്യസ്ഥാനം നിങ്ങളുടെ ഇടതുവശത്ത് ഉണ്ടാകും.",
+                 "200 మీటర్లు వెళ్లిన తర్వాత, గమ్యస్థానం మీ ఎడమ వైపున ఉంటుంది."}},
+        SpokenCase{"WaypointReachedOnTheRight",
+                 R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "STOPOVER", "street_road_class": "STREET", "next_street_road_class": "STREET", "side_of_destination": "RIGHT", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}})",
+                 {
+                 "আপনার মধ্যবর্তী গন্তব্য এসে গেছে, আপনার ডানদিকে।",
+                 "ನೀವು ಮಧ್ಯಂತರ ನಿಲ್ದಾಣ ತಲುಪಿದ್ದೀರಿ, ಅದು ನಿಮ್ಮ ಬಲಭಾಗದಲ್ಲಿ ಇದೆ.",
+                 "ഇടത്താവളം എത്തി, നിങ്ങളുടെ വലതുവശത്ത്.",
+                 "మీరు మజిలీ వద్దకు చేరుకున్నారు, అది మీ కుడి వైపున ఉంది."}},
         SpokenCase{"SpeedWarnerIsTheBeepAlone",
                  R"({"trigger": "SPEED_WARNER", "audio_files_path_absolute": "/usr/share/routespeak/audio"})",
                  {
