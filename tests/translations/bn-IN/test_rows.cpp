@@ -1,5 +1,7 @@
 // bn-IN: the rows whose texts are fixed hold exactly their bytes:
-// the manifest values, the clauses, the unit words and the words before the half miles.
+// the manifest values, the clauses, the unit words and the word before the half
+// miles; the nukta letters are written as escapes, so that the yard word's
+// precomposed ya and the mile word's rra with its separate sign can be seen.
 #include <array>
 
 #include "translations/shared/language_package.hpp"
@@ -36,14 +38,14 @@ constexpr std::array<testing::FixedRow, 37> kRows = {{
     {"variables", "nav.variable.UNIT.meters", "মিটার"},
     {"variables", "nav.variable.UNIT.mile", "মাইল"},
     {"variables", "nav.variable.UNIT.miles", "মাইল"},
-    {"variables", "nav.variable.UNIT.yards", "ইয়ার্ড"},
-    {"variables", "nav.variable.DISTANCE.3andhalfmiles", "সাড়ে তিন মাইল"},
-    {"variables", "nav.variable.DISTANCE.4andhalfmiles", "সাড়ে চার মাইল"},
-    {"variables", "nav.variable.DISTANCE.5andhalfmiles", "সাড়ে পাঁচ মাইল"},
-    {"variables", "nav.variable.DISTANCE.6andhalfmiles", "সাড়ে ছয় মাইল"},
-    {"variables", "nav.variable.DISTANCE.7andhalfmiles", "সাড়ে সাত মাইল"},
-    {"variables", "nav.variable.DISTANCE.8andhalfmiles", "সাড়ে আট মাইল"},
-    {"variables", "nav.variable.DISTANCE.9andhalfmiles", "সাড়ে নয় মাইল"},
+    {"variables", "nav.variable.UNIT.yards", "ই\u09dfার্ড"},
+    {"variables", "nav.variable.DISTANCE.3andhalfmiles", "সা\u09a1\u09bcে তিন মাইল"},
+    {"variables", "nav.variable.DISTANCE.4andhalfmiles", "সা\u09a1\u09bcে চার মাইল"},
+    {"variables", "nav.variable.DISTANCE.5andhalfmiles", "সা\u09a1\u09bcে পাঁচ মাইল"},
+    {"variables", "nav.variable.DISTANCE.6andhalfmiles", "সা\u09a1\u09bcে ছ\u09df মাইল"},
+    {"variables", "nav.variable.DISTANCE.7andhalfmiles", "সা\u09a1\u09bcে সাত মাইল"},
+    {"variables", "nav.variable.DISTANCE.8andhalfmiles", "সা\u09a1\u09bcে আট মাইল"},
+    {"variables", "nav.variable.DISTANCE.9andhalfmiles", "সা\u09a1\u09bcে ন\u09df মাইল"},
     {"templates", "nav.speedsignal", "<AUDIO:speeding_beep22K.wav>"},
 }};
 
