@@ -17,6 +17,7 @@
 #include "translations/mods.hpp"
 #include "translations/nb-NO/mods.hpp"
 #include "translations/pl-PL/mods.hpp"
+#include "translations/ro-RO/mods.hpp"
 #include "translations/sk-SK/mods.hpp"
 #include "translations/spanish_mods.hpp"
 #include "translations/sv-SE/mods.hpp"
@@ -46,10 +47,14 @@ constexpr std::array kLanguages = {
     LanguageMods{"fr-FR", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
     LanguageMods{"he-IL", he_il::kMods},
     LanguageMods{"hr-HR", hr_hr::kMods},
+    LanguageMods{"it-IT", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"nb-NO", nb_no::kMods},
     LanguageMods{"nl-BE", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"nl-NL", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"pl-PL", pl_pl::kMods},
+    LanguageMods{"pt-BR", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
+    LanguageMods{"pt-PT", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
+    LanguageMods{"ro-RO", ro_ro::kMods},
     LanguageMods{"sk-SK", sk_sk::kMods},
     LanguageMods{"sv-SE", sv_se::kMods},
 };
