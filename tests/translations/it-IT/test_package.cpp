@@ -4,12 +4,14 @@
 
 #include "translations/helpers.hpp"
 #include "translations/mods.hpp"
+#include "translations/it-IT/romance_events.hpp"
 #include "translations/shared/package_cases.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
+using namespace testing::romance_events;
 
 VoicePackage& italian() {
     static VoicePackage package = load_package("it-IT");
@@ -43,53 +45,20 @@ TEST(ItItHooks, SentenceIsLeftAsTheFramesFillIt) {
         {"su Via 2.5 <AUDIO:a.wav>", "su Via 2.5 <AUDIO:a.wav>"}});
 }
 
-// Whole events, spoken in the ssml format.
+// Whole events, spoken in the ssml format: no comma after a route without
+// a signpost, no blank left by an empty "immediatamente", and "alla vostra"
+// before both goal words, which are feminine.
 TEST(ItItSentences, AreSpokenExactly) {
     expect_sentences(italian(), {
-        // Mile phrases stand in place of number and unit; below one mile the
-        // singular unit reaches the distance hook.
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
-            "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT",
-            "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
-         "Tra mezzo miglio, voltate a sinistra."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
-            "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT",
-            "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "2.5"}})",
-         "Tra due miglia e mezzo, voltate a sinistra."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
-            "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT",
-            "dist_to": 1000, "dist_unit": "MILE", "dist_to_unit_string": "0.5"}})",
-         "Tra 0,5 miglio, voltate a sinistra."},
-        // A highway exit towards a route without a signpost: no comma after the route.
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "LEAVE_HIGHWAY",
-            "street_road_class": "HIGHWAY", "next_street_road_class": "STREET", "turn": "KEEP_LEFT",
-            "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5",
-            "exit_name": [{"text": "9", "language_code": "en"}], "route": [{"text": "M40", "language_code": "en"}],
-            "next_route": [{"text": "A34", "language_code": "en"}]}})",
-         "Tra 1,5 chilometri, tenete la sinistra per prendere l'uscita 9 verso A34."},
-        // A second turn that is not close: no blank before the full stop.
-        {R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT",
-            "street_road_class": "STREET", "extra_integer": 2, "dist_to": 10, "dist_unit": "METERS",
-            "dist_to_unit_string": "10"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET",
-            "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 900, "dist_unit": "METERS",
-            "dist_to_unit_string": "900"}})",
-         "Alla rotonda prendete la seconda uscita, in seguito voltate a destra."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT",
-            "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS",
-            "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET",
-            "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS",
-            "dist_to_unit_string": "40"}})",
-         "Tra 300 metri, alla rotonda prendete la seconda uscita, in seguito voltate a destra immediatamente."},
-        // Both goal words are feminine: "alla vostra" fits each.
-        {R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT",
-            "street_road_class": "STREET", "extra_integer": 3, "dist_to": 10, "dist_unit": "METERS",
-            "dist_to_unit_string": "10"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET",
-            "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
-         "Alla rotonda prendete la terza uscita, in seguito sarete arrivati alla vostra tappa."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "END",
-            "street_road_class": "STREET", "dist_to": 800, "dist_unit": "METERS", "dist_to_unit_string": "800",
-            "side_of_destination": "RIGHT"}})",
-         "Tra 800 metri, arriverete alla vostra destinazione, sulla destra."},
+        {kHalfMile, "Tra mezzo miglio, voltate a sinistra."},
+        {kTwoAndAHalfMiles, "Tra due miglia e mezzo, voltate a sinistra."},
+        {kHalfOfOneMile, "Tra 0,5 miglio, voltate a sinistra."},
+        {kExitTowardsRoute, "Tra 1,5 chilometri, tenete la sinistra per prendere l'uscita 9 verso A34."},
+        {kRoundaboutThenCloseTurn, "Alla rotonda prendete la seconda uscita, in seguito voltate a destra immediatamente."},
+        {kRoundaboutThenTurn, "Alla rotonda prendete la seconda uscita, in seguito voltate a destra."},
+        {kRoundaboutThenWaypoint, "Alla rotonda prendete la terza uscita, in seguito sarete arrivati alla vostra tappa."},
+        {kDestinationOnTheRight, "Tra 800 metri, arriverete alla vostra destinazione, sulla destra."},
+        {kAtWaypoint, "Siete arrivati alla vostra tappa."},
     });
 }
 

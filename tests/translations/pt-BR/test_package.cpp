@@ -2,12 +2,14 @@
 // hooks it shares with pt-PT are tested there).
 #include <gtest/gtest.h>
 
+#include "translations/it-IT/romance_events.hpp"
 #include "translations/shared/package_cases.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
+using namespace testing::romance_events;
 
 VoicePackage& brazilian() {
     static VoicePackage package = load_package("pt-BR");
@@ -20,28 +22,18 @@ TEST(PtBrHooks, DistanceHasTheDecimalComma) {
         {"1", "nav.variable.UNIT.kilometer", "1 quilômetro"}});
 }
 
-// Whole events, spoken in the ssml format.
+// Whole events, spoken in the ssml format: "logo" stands between "e" and
+// "em seguida"; both goal words are masculine.
 TEST(PtBrSentences, AreSpokenExactly) {
     expect_sentences(brazilian(), {
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
-         "Em meia milha, vire à esquerda."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILE", "dist_to_unit_string": "0.5"}})",
-         "Em 0,5 milha, vire à esquerda."},
-        // A highway exit towards a route without a signpost: no comma after the route.
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "LEAVE_HIGHWAY", "street_road_class": "HIGHWAY", "next_street_road_class": "STREET", "turn": "KEEP_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5", "exit_name": [{"text": "9", "language_code": "en"}], "route": [{"text": "M40", "language_code": "en"}], "next_route": [{"text": "A34", "language_code": "en"}]}})",
-         "Em 1,5 quilômetros, mantenha-se à esquerda para pegar a saída 9 sentido A34."},
-        // "Logo" stands between "e" and "em seguida"; when it is empty no blank is left.
-        {R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
-         "Na rotatória, pegue a segunda saída e logo em seguida vire à direita."},
-        {R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
-         "Na rotatória, pegue a segunda saída e em seguida vire à direita."},
-        // Both goal words are masculine.
-        {R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
-         "Na rotatória, pegue a terceira saída e logo em seguida você chegará ao seu ponto intermediário."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "END", "street_road_class": "STREET", "dist_to": 800, "dist_unit": "METERS", "dist_to_unit_string": "800", "side_of_destination": "RIGHT"}})",
-         "Em 800 metros, você chegará ao seu destino, à sua direita."},
-        {R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}})",
-         "Você chegou ao seu ponto intermediário."},
+        {kHalfMile, "Em meia milha, vire à esquerda."},
+        {kHalfOfOneMile, "Em 0,5 milha, vire à esquerda."},
+        {kExitTowardsRoute, "Em 1,5 quilômetros, mantenha-se à esquerda para pegar a saída 9 sentido A34."},
+        {kRoundaboutThenCloseTurn, "Na rotatória, pegue a segunda saída e logo em seguida vire à direita."},
+        {kRoundaboutThenTurn, "Na rotatória, pegue a segunda saída e em seguida vire à direita."},
+        {kRoundaboutThenWaypoint, "Na rotatória, pegue a terceira saída e logo em seguida você chegará ao seu ponto intermediário."},
+        {kDestinationOnTheRight, "Em 800 metros, você chegará ao seu destino, à sua direita."},
+        {kAtWaypoint, "Você chegou ao seu ponto intermediário."},
     });
 }
 

@@ -5,12 +5,14 @@
 
 #include "translations/helpers.hpp"
 #include "translations/mods.hpp"
+#include "translations/it-IT/romance_events.hpp"
 #include "translations/shared/package_cases.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
+using namespace testing::romance_events;
 
 VoicePackage& portuguese() {
     static VoicePackage package = load_package("pt-PT");
@@ -52,32 +54,20 @@ TEST(PtPtHooks, DistanceHasTheDecimalComma) {
         {".5", "nav.variable.UNIT.kilometers", ".5 quilómetros"}});
 }
 
-// Whole events, spoken in the ssml format.
+// Whole events, spoken in the ssml format: "imediatamente" follows the
+// second move, and "ponto de" fits the masculine "destino" and the feminine
+// "escala" alike.
 TEST(PtPtSentences, AreSpokenExactly) {
     expect_sentences(portuguese(), {
-        // Mile phrases stand in place of number and unit; below one mile the
-        // singular unit reaches the distance hook.
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
-         "Dentro de meia milha, vire à esquerda."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "2.5"}})",
-         "Dentro de duas milhas e meia, vire à esquerda."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILE", "dist_to_unit_string": "0.5"}})",
-         "Dentro de 0,5 milha, vire à esquerda."},
-        // A highway exit towards a route without a signpost: no comma after the route.
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "LEAVE_HIGHWAY", "street_road_class": "HIGHWAY", "next_street_road_class": "STREET", "turn": "KEEP_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5", "exit_name": [{"text": "9", "language_code": "en"}], "route": [{"text": "M40", "language_code": "en"}], "next_route": [{"text": "A34", "language_code": "en"}]}})",
-         "Dentro de 1,5 quilómetros, mantenha-se à esquerda para seguir pela saída 9 em direção a A34."},
-        // "Imediatamente" follows the second move; when it is empty no blank is left.
-        {R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
-         "Na rotunda, vire na segunda saída e, em seguida, vire à direita imediatamente."},
-        {R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
-         "Na rotunda, vire na segunda saída e, em seguida, vire à direita."},
-        // "destino" is masculine and "escala" feminine: "ponto de" fits both.
-        {R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
-         "Na rotunda, vire na terceira saída e, em seguida, chegará ao seu ponto de escala."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "END", "street_road_class": "STREET", "dist_to": 800, "dist_unit": "METERS", "dist_to_unit_string": "800", "side_of_destination": "RIGHT"}})",
-         "Dentro de 800 metros, chegará ao seu ponto de destino, à sua direita."},
-        {R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}})",
-         "Chegou ao seu ponto de escala."},
+        {kHalfMile, "Dentro de meia milha, vire à esquerda."},
+        {kTwoAndAHalfMiles, "Dentro de duas milhas e meia, vire à esquerda."},
+        {kHalfOfOneMile, "Dentro de 0,5 milha, vire à esquerda."},
+        {kExitTowardsRoute, "Dentro de 1,5 quilómetros, mantenha-se à esquerda para seguir pela saída 9 em direção a A34."},
+        {kRoundaboutThenCloseTurn, "Na rotunda, vire na segunda saída e, em seguida, vire à direita imediatamente."},
+        {kRoundaboutThenTurn, "Na rotunda, vire na segunda saída e, em seguida, vire à direita."},
+        {kRoundaboutThenWaypoint, "Na rotunda, vire na terceira saída e, em seguida, chegará ao seu ponto de escala."},
+        {kDestinationOnTheRight, "Dentro de 800 metros, chegará ao seu ponto de destino, à sua direita."},
+        {kAtWaypoint, "Chegou ao seu ponto de escala."},
     });
 }
 
