@@ -75,7 +75,7 @@ TEST(RoRoHooks, GiveTheDestinationItsDefiniteForm) {
 
 // Whole events, spoken in the ssml format: "imediat" right after "și apoi",
 // no comma after a route without a signpost, the destination in its definite
-// form before "dumneavoastră" and the waypoint as written.
+// form before "dumneavoastră" only, and the waypoint as written.
 TEST(RoRoSentences, AreSpokenExactly) {
     expect_sentences(romanian(), {
         {kHalfMile, "Peste o jumătate de milă, virați la stânga."},
@@ -85,7 +85,7 @@ TEST(RoRoSentences, AreSpokenExactly) {
         {kRoundaboutThenCloseTurn, "La sensul giratoriu, virați pe a doua ieșire și apoi imediat virați la dreapta."},
         {kRoundaboutThenTurn, "La sensul giratoriu, virați pe a doua ieșire și apoi virați la dreapta."},
         {kRoundaboutThenWaypoint, "La sensul giratoriu, virați pe a treia ieșire și apoi veți ajunge la punctul intermediar dumneavoastră."},
-        {kDestinationOnTheRight, "Peste 800 metri, veți ajunge la destinația dumneavoastră, în dreapta dumneavoastră."},
+        {kDestinationOnTheRight, "Peste 800 metri, veți ajunge la destinație, în dreapta dumneavoastră."},
         {kAtWaypoint, "Ați ajuns la punctul intermediar dumneavoastră."},
     });
 }
