@@ -22,6 +22,7 @@
 #include "translations/mods.hpp"
 #include "translations/nb-NO/mods.hpp"
 #include "translations/pl-PL/mods.hpp"
+#include "translations/ro-RO/mods.hpp"
 #include "translations/ru-RU/mods.hpp"
 #include "translations/sk-SK/mods.hpp"
 #include "translations/spanish_mods.hpp"
@@ -63,12 +64,16 @@ constexpr std::array kLanguages = {
     LanguageMods{"hr-HR", hr_hr::kMods},
     LanguageMods{"hu-HU", hu_hu::kMods},
     LanguageMods{"id-ID", id_id::kMods},
+    LanguageMods{"it-IT", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"kn-IN", kBaseMods},
     LanguageMods{"ml-IN", kBaseMods},
     LanguageMods{"nb-NO", nb_no::kMods},
     LanguageMods{"nl-BE", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"nl-NL", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"pl-PL", pl_pl::kMods},
+    LanguageMods{"pt-BR", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
+    LanguageMods{"pt-PT", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
+    LanguageMods{"ro-RO", ro_ro::kMods},
     LanguageMods{"ru-RU", ru_ru::kMods},
     LanguageMods{"sk-SK", sk_sk::kMods},
     LanguageMods{"sr-CS", sr_cs::kMods},
