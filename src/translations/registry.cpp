@@ -24,6 +24,7 @@
 #include "translations/mods.hpp"
 #include "translations/nb-NO/mods.hpp"
 #include "translations/pl-PL/mods.hpp"
+#include "translations/ro-RO/mods.hpp"
 #include "translations/ru-RU/mods.hpp"
 #include "translations/sk-SK/mods.hpp"
 #include "translations/spanish_mods.hpp"
@@ -45,6 +46,7 @@ struct LanguageMods {
 constexpr std::array kLanguages = {
     LanguageMods{"ar-SA", ar_sa::kMods},
     LanguageMods{"bg-BG", bg_bg::kMods},
+    LanguageMods{"bn-IN", kBaseMods},
     LanguageMods{"ca-ES", ca_es::kMods},
     LanguageMods{"cs-CZ", cs_cz::kMods},
     LanguageMods{"da-DK", da_dk::kMods},
@@ -64,16 +66,23 @@ constexpr std::array kLanguages = {
     LanguageMods{"hr-HR", hr_hr::kMods},
     LanguageMods{"hu-HU", hu_hu::kMods},
     LanguageMods{"id-ID", id_id::kMods},
+    LanguageMods{"it-IT", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"ja-JP", ja_jp::kMods},
+    LanguageMods{"kn-IN", kBaseMods},
     LanguageMods{"ko-KR", ko_kr::kMods},
+    LanguageMods{"ml-IN", kBaseMods},
     LanguageMods{"nb-NO", nb_no::kMods},
     LanguageMods{"nl-BE", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"nl-NL", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
     LanguageMods{"pl-PL", pl_pl::kMods},
+    LanguageMods{"pt-BR", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
+    LanguageMods{"pt-PT", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
+    LanguageMods{"ro-RO", ro_ro::kMods},
     LanguageMods{"ru-RU", ru_ru::kMods},
     LanguageMods{"sk-SK", sk_sk::kMods},
     LanguageMods{"sr-CS", sr_cs::kMods},
     LanguageMods{"sv-SE", sv_se::kMods},
+    LanguageMods{"te-IN", kBaseMods},
     LanguageMods{"th-TH", kBaseMods},
     LanguageMods{"tr-TR", tr_tr::kMods},
     LanguageMods{"uk-UA", uk_ua::kMods},

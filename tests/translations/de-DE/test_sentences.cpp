@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Sie haben Ihr Ziel erreicht."},
         SentenceCase{"ArrivedWithSide",
                      single("ACTION", with(meters("END", 10), {{"side_of_destination", "LEFT"}})),
-                     "Ihr Ziel befindet sich auf der linken Seite."},
+                     "Ihr Ziel liegt auf der linken Seite."},
         SentenceCase{"ArrivalAhead",
                      single("DISTANCE",
                             with(meters("END", 200), {{"side_of_destination", "RIGHT"}})),
@@ -204,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                                           {"route", names("A5")},
                                           {"next_route", names("A5")},
                                           {"signpost_direction", names("Basel")}}))),
-                     "Nach einem Kilometer links halten, um auf der A5 in Richtung Basel zu "
-                     "bleiben."},
+                     "Nach einem Kilometer links halten, um weiter auf der A5 in Richtung Basel "
+                     "zu fahren."},
         SentenceCase{"JoinTheHighway",
                      single("DISTANCE", with(meters("ENTER_HIGHWAY", 400),
                                              {{"next_street_road_class", "HIGHWAY"},
