@@ -20,8 +20,27 @@
 //
 // Malformed patterns (unfinished set, "%" at the end, unbalanced captures,
 // invalid capture reference, ...) throw PatternError when the Pattern is built.
-// Matching never allocates per attempt beyond the result, and never recurses
-// deeper than a fixed limit (deeper patterns throw PatternError while matching).
+//
+// Matching backtracks: at each start from the left, repetitions try their
+// runs longest first ("*", "+", "?") or shortest first ("-"), and the first
+// way that matches is the match. Backtracking alone can take time that grows
+// with a power of the subject's length ("(.+)%s(.+)%sx(.+)" tries every pair
+// of blanks). So once one call has done a small amount of work, a pattern
+// without back-references goes on with its failures recorded: whether the
+// items from a given one on can match at a given offset depends on the two
+// alone, so a call remembers, in a bit per (item, offset), each such state
+// found to fail, and each repetition remembers the starts of a run that
+// failed, so that a later start in the same run tries only the ends not
+// tried yet. Every state is then tried once: a search, and every repeated
+// search of one call (find_all, substitute), takes time linear in the
+// subject times a factor of the pattern's size, and never gives up. The
+// states are tried in the same order as before, so matches and captures are
+// exactly those of backtracking. The bits (items x subject length) are only
+// allocated when a call gets that far; with more than 2^28 of them the call
+// backtracks alone. A pattern with back-references ("%1".."%9") backtracks
+// alone and gives up with PatternError when one search takes too long.
+// Matching never recurses deeper than a fixed limit (deeper patterns throw
+// PatternError while matching).
 //
 // Repeated matching (find_all, substitute) goes from the left without overlap.
 // After an empty match the scan moves on one byte, and an empty match right at
@@ -168,6 +187,21 @@ inline std::optional<Match> find(std::string_view subject, std::string_view patt
                                  std::size_t init = 0) {
     return find(subject, Pattern(std::string(pattern)), init);
 }
+
+namespace detail {
+
+// How a search runs. `kAdaptive` is what the functions above do. The others
+// give the same matches and are there to compare the two ways on short
+// texts: `kBacktracking` never records failed states (and gives up, as with
+// back-references, past the bound), `kMemoised` records them from the first
+// step.
+enum class Matching { kAdaptive, kBacktracking, kMemoised };
+
+std::optional<Match> find(std::string_view subject, const Pattern& pattern, std::size_t init,
+                          Matching matching);
+std::vector<Match> find_all(std::string_view subject, const Pattern& pattern, Matching matching);
+
+}  // namespace detail
 
 // Literal (plain) search: offset of the first occurrence at or after `init`.
 std::optional<std::size_t> find_plain(std::string_view subject, std::string_view needle,
