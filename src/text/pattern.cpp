@@ -281,9 +281,6 @@ struct Pattern::Program {
     // item that consumes a byte is a single byte that must occur ("x" or
     // "x+"); anywhere otherwise.
     Lookahead second;
-    // A frontier reads the byte before its position: a match can then
-    // depend on the text before where the scan goes on.
-    bool looks_behind = false;
     // No back-references: failed states can be recorded.
     bool memoisable = false;
     // Per item (and one past the last), the row of failed states of a match
@@ -326,7 +323,6 @@ public:
     const Byte* begin() const { return src_init_; }
     const Byte* end() const { return src_end_; }
     bool anchored() const { return prog_.anchored; }
-    bool looks_behind() const { return prog_.looks_behind; }
 
     // First match starting at or after `from`. On success the captures of
     // the match are in this object.
@@ -1096,9 +1092,6 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
     }
     prog->look = lookaheads(prog->items);
     mark_possessive(prog->items, prog->look);
-    for (const Item& item : prog->items) {
-        if (item.kind == ItemKind::kFrontier) prog->looks_behind = true;
-    }
     prog->second = second_byte_lookahead(prog->items, prog->look);
     prog->min_length = min_match_length(prog->items);
 
@@ -1261,31 +1254,42 @@ void append_replacement(std::string& out, std::string_view repl, const PatternMa
     }
 }
 
-// The substituted text in `result.text`, which is left empty when nothing
-// matched (count 0): the caller decides whether the subject is copied.
+// Appends the substituted subject to `out`, or nothing when nothing matched
+// (count 0): the caller decides whether the subject is copied. Gives the
+// number of matches.
 template <typename AppendFn>
-SubstResult substitute_with(std::string_view subject, const Pattern& pattern,
+std::size_t substitute_into(std::string& out, std::string_view subject, const Pattern& pattern,
                             long max_replacements, AppendFn&& append) {
-    SubstResult result;
+    std::size_t count = 0;
     PatternMatcher m(subject, pattern);
     const Byte* src = m.begin();
     const Byte* start = nullptr;
     const Byte* stop = nullptr;
     bool have_last = false;
-    while (max_replacements < 0 || result.count < static_cast<std::size_t>(max_replacements)) {
+    while (max_replacements < 0 || count < static_cast<std::size_t>(max_replacements)) {
         if (!m.search_next(src, src, have_last, start, stop)) break;
-        if (result.count == 0) result.text.reserve(subject.size());
-        result.text.append(reinterpret_cast<const char*>(src), static_cast<std::size_t>(start - src));
-        append(result.text, m, start, stop);
-        ++result.count;
+        if (count == 0) out.reserve(out.size() + subject.size());
+        out.append(reinterpret_cast<const char*>(src), static_cast<std::size_t>(start - src));
+        append(out, m, start, stop);
+        ++count;
         src = stop;
         have_last = true;
         if (m.anchored()) break;
     }
-    if (result.count != 0) {
-        result.text.append(reinterpret_cast<const char*>(src),
-                           static_cast<std::size_t>(m.end() - src));
+    if (count != 0) {
+        out.append(reinterpret_cast<const char*>(src), static_cast<std::size_t>(m.end() - src));
     }
+    return count;
+}
+
+// The substituted text in `result.text`, which is left empty when nothing
+// matched (count 0).
+template <typename AppendFn>
+SubstResult substitute_with(std::string_view subject, const Pattern& pattern,
+                            long max_replacements, AppendFn&& append) {
+    SubstResult result;
+    result.count = substitute_into(result.text, subject, pattern, max_replacements,
+                                   std::forward<AppendFn>(append));
     return result;
 }
 
@@ -1363,49 +1367,28 @@ bool append_match(std::string& out, const PatternMatcher& m, const Byte* start, 
 std::size_t rewrite_in_place_erased(std::string& subject, const Pattern& pattern,
                                     AppendMatch append, const void* context,
                                     long max_replacements) {
-    if (PatternMatcher(subject, pattern).looks_behind()) {
-        // The text before a match may decide the next one: match over the
-        // subject as it was and write the result apart.
-        SubstResult result = substitute_with(
-            subject, pattern, max_replacements,
-            [&](std::string& out, const PatternMatcher& m, const Byte* start, const Byte* stop) {
-                const std::size_t before = out.size();
-                if (!append_match(out, m, start, stop, append, context)) {
-                    out.resize(before);
-                    out.append(reinterpret_cast<const char*>(start),
-                               static_cast<std::size_t>(stop - start));
-                }
-            });
-        if (result.count != 0) subject = std::move(result.text);
-        return result.count;
-    }
-    // A match reads no byte before where it starts, so the scan can go on
-    // in the rewritten subject after each replacement: every match is
-    // replaced where it stands, through one short buffer for the
-    // replacement (most fit in the string itself, with no allocation).
-    std::size_t count = 0;
-    std::size_t pos = 0;  // where the scan goes on
-    bool have_last = false;
-    std::string replacement;
-    while (max_replacements < 0 || count < static_cast<std::size_t>(max_replacements)) {
-        PatternMatcher m(subject, pattern);
-        const Byte* from = m.begin() + pos;
-        const Byte* start = nullptr;
-        const Byte* stop = nullptr;
-        if (!m.search_next(from, from, have_last, start, stop)) break;
-        ++count;
-        have_last = true;
-        const auto at = static_cast<std::size_t>(start - m.begin());
-        const auto length = static_cast<std::size_t>(stop - start);
-        replacement.clear();
-        if (append_match(replacement, m, start, stop, append, context)) {
-            subject.replace(at, length, replacement);
-            pos = at + replacement.size();
-        } else {
-            pos = at + length;
-        }
-        if (m.anchored()) break;
-    }
+    // One pass over the subject as it is, the result written apart into a
+    // buffer that the thread keeps from call to call and that changes place
+    // with the subject's: a rewrite costs no allocation once the buffers are
+    // as long as the texts. A rewrite called from within `append` finds the
+    // buffer taken and uses one of its own.
+    constexpr std::size_t kKeptCapacity = 4096;
+    thread_local std::string kept;
+    std::string out = std::move(kept);
+    out.clear();
+    const std::size_t count = substitute_into(
+        out, subject, pattern, max_replacements,
+        [&](std::string& to, const PatternMatcher& m, const Byte* start, const Byte* stop) {
+            const std::size_t before = to.size();
+            if (!append_match(to, m, start, stop, append, context)) {
+                to.resize(before);
+                to.append(reinterpret_cast<const char*>(start),
+                          static_cast<std::size_t>(stop - start));
+            }
+        });
+    if (count != 0) subject.swap(out);
+    out.clear();
+    if (out.capacity() <= kKeptCapacity) kept = std::move(out);
     return count;
 }
 

@@ -153,9 +153,9 @@ SubstResult substitute(std::string_view subject, const Pattern& pattern,
                        const SubstFunction& replace, long max_replacements = -1);
 
 // One match as the callback of `rewrite_in_place` sees it: the matched text
-// and the text of each capture, as views into the subject (a position
-// capture is the empty view at its position). Valid during the call only;
-// the subject may already hold the replacements of earlier matches.
+// and the text of each capture, as views into the subject as it was before
+// the rewrite (a position capture is the empty view at its position). Valid
+// during the call only.
 struct MatchView {
     std::string_view text;
     std::span<const std::string_view> captures;  // in order of their "(" in the pattern
@@ -170,8 +170,9 @@ std::size_t rewrite_in_place_erased(std::string& subject, const Pattern& pattern
 // Callback form that writes the replacement itself and costs no allocation
 // per match: `append(out, match)` appends the replacement of one match to
 // `out` and returns true, or returns false to keep the matched text (what
-// it appended then is dropped). `subject` is only rewritten when something
-// matched; gives the number of matches, kept ones included.
+// it appended then is dropped). One pass over the subject, whatever the
+// number of matches; `subject` is only rewritten when something matched.
+// Gives the number of matches, kept ones included.
 template <typename Append>
 std::size_t rewrite_in_place(std::string& subject, const Pattern& pattern, const Append& append,
                              long max_replacements = -1) {

@@ -758,6 +758,22 @@ TEST(PatternRecording, LongSubjectsInLinearTime) {
     }
 }
 
+// A rewrite goes over the subject once, however many matches it has.
+TEST(PatternRecording, RewriteOfManyMatchesIsOnePass) {
+    std::string subject;
+    for (int i = 0; i < 500'000; ++i) subject += "a ";
+    const std::string expected = substitute(subject, Pattern("(a)"), "b%1").text;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(rewrite_in_place(subject, Pattern("(a)"),
+                               [](std::string& out, const MatchView& m) {
+                                   out.append("b").append(m.captures[0]);
+                                   return true;
+                               }),
+              500'000U);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(subject, expected);
+}
+
 // ------------------------------------------------------------- case maps
 
 TEST(PatternCase, AsciiOnlyCaseMapping) {
