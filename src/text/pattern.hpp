@@ -31,14 +31,17 @@
 // alone, so a call remembers, in a bit per (item, offset), each such state
 // found to fail, and each repetition remembers the starts of a run that
 // failed, so that a later start in the same run tries only the ends not
-// tried yet. Every state is then tried once: a search, and every repeated
-// search of one call (find_all, substitute), takes time linear in the
-// subject times a factor of the pattern's size, and never gives up. The
-// states are tried in the same order as before, so matches and captures are
+// tried yet; a balanced run ("%b") is looked up in a table of the closing
+// bytes, built in one pass. Every state is then tried once: a search, and
+// every repeated search of one call (find_all, substitute), takes time
+// linear in the subject times a factor of the pattern's size, and never
+// gives up. The states are tried in the order backtracking tries them, and
+// only states known to fail are skipped, so matches and captures are
 // exactly those of backtracking. The bits (items x subject length) are only
-// allocated when a call gets that far; with more than 2^28 of them the call
-// backtracks alone. A pattern with back-references ("%1".."%9") backtracks
-// alone and gives up with PatternError when one search takes too long.
+// allocated when a call gets that far; a call that would need more than
+// 2^28 of them backtracks alone, as does a pattern with back-references
+// ("%1".."%9"): such a search gives up with PatternError when it takes too
+// long.
 // Matching never recurses deeper than a fixed limit (deeper patterns throw
 // PatternError while matching).
 //
