@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that routespeak builds with, where missing.
 set -euo pipefail
-packages=(cmake make g++ nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake make g++ nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev)
 if [ "${ROUTESPEAK_WITH_CLANG:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)
 fi

@@ -154,6 +154,19 @@ Variables variables_table(const nlohmann::json& module, const std::string& label
 
 const std::string kEmpty;
 
+// The audio folder goes into the quoted parameter of an escape sequence,
+// `\audio="<folder>/<file>"\`: a control byte, a double quote or a backslash
+// in it would end or open a sequence of the TTS engine.
+void check_audio_folder(std::string_view folder) {
+    for (const char c : folder) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\') {
+            throw PackageError("", "audio_files_path_absolute",
+                               "the audio folder must not hold a control byte (0x00-0x1F), "
+                               "a double quote or a backslash");
+        }
+    }
+}
+
 }  // namespace
 
 struct VoicePackage::Impl final : LanguageSource {
@@ -273,8 +286,16 @@ struct VoicePackage::Impl final : LanguageSource {
     }
 
     std::string_view audio_folder() {
-        const std::optional<std::string>& folder = input.audio_files_path_absolute;
-        audio_path.assign(folder ? *folder : kEmpty);
+        const std::optional<std::string>& host_folder = input.audio_files_path_absolute;
+        const std::string_view folder = host_folder ? std::string_view(*host_folder) : kEmpty;
+        // The path of the last call stands while the folder stays the same:
+        // it was checked then.
+        if (audio_path.size() == folder.size() + 1 &&
+            std::string_view(audio_path).substr(0, folder.size()) == folder) {
+            return audio_path;
+        }
+        check_audio_folder(folder);
+        audio_path.assign(folder);
         audio_path += static_cast<char>(std::filesystem::path::preferred_separator);
         return audio_path;
     }
@@ -289,17 +310,12 @@ void VoicePackage::Impl::get_text_output() {
     if (!message) {
         return;
     }
-    const bool single = input.maneuver_count && *input.maneuver_count == 1;
-    message->order = single ? Word("single") : Word("first");
-    if (!single) {
-        input.maneuver = ManeuverSlot::maneuver_2;
-    }
-    // Only an instruction is spoken with the maneuver after it: a notice
-    // never reads a second message.
-    std::optional<MessageTable> next_message =
-        single || message->trigger_class != "instruction" ? std::nullopt : extract(input);
-    if (next_message) {
-        next_message->order = "second";
+    auto next_message = extract_next_message(input, *message);
+    for (std::optional<MessageTable>* m : {&message, &next_message}) {
+        if (*m && (*m)->roundabout_exit_number) {
+            take_language_code();
+            drop_unspoken_exit_number(**m, tables().variables);
+        }
     }
 
     static const TextMap kNoSettings;
@@ -327,7 +343,8 @@ void VoicePackage::Impl::get_text_output() {
     if (sentence.empty()) {
         adapted.clear();
     } else {
-        adapt_into(adapted, sentence, format_table(output_format), audio_folder());
+        const TextTable& format = format_table(output_format);
+        adapt_into(adapted, sentence, format, audio_folder(), plain_text_of(output_format));
     }
     last = 1 - last;
     // The result takes the new text's buffer and hands its old one to the

@@ -55,6 +55,33 @@ std::optional<MessageTable> extract(const InputTable& input) {
     return std::optional<MessageTable>(std::in_place, BuiltBy{[&] { return extractor(input); }});
 }
 
+std::optional<MessageTable> extract_next_message(InputTable& input, MessageTable& message) {
+    const bool single = input.maneuver_count && *input.maneuver_count == 1;
+    message.order = single ? Word("single") : Word("first");
+    if (!single) {
+        input.maneuver = ManeuverSlot::maneuver_2;
+    }
+    // Only an instruction is spoken with the maneuver after it: a notice
+    // never reads a second message. One object is returned, built where the
+    // caller keeps it.
+    std::optional<MessageTable> next =
+        single || message.trigger_class != "instruction" ? std::nullopt : extract(input);
+    if (next) {
+        next->order = "second";
+    }
+    return next;
+}
+
+void drop_unspoken_exit_number(MessageTable& message, const Variables& phrases) {
+    if (!message.roundabout_exit_number) {
+        return;
+    }
+    const auto phrase_id = instruction::get_roundabout_exit_number(message.roundabout_exit_number);
+    if (!phrase_id || phrases.text(*phrase_id) == nullptr) {
+        message.roundabout_exit_number.reset();
+    }
+}
+
 ContentTable _select_instruction(const MessageTable& message, const SelectionRules& rules) {
     // The two steps of get_suppressed_instruction, so that the follow form is
     // built where it is returned.

@@ -1,10 +1,12 @@
 #include "content/extract/instruction/attributes.hpp"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
 #include "content/extract/common.hpp"
+#include "text/host_text.hpp"
 #include "text/pattern.hpp"
 
 namespace routespeak {
@@ -118,6 +120,8 @@ Distance get_distance(const std::optional<double>& dist_to,
         text::assign_lower_ascii(distance.unit.emplace(), *dist_unit);
     }
     distance.formatted_value_in_units = dist_to_unit_string;
+    // Spoken as the host wrote it: without the control bytes it may hold.
+    text::strip_control_bytes(distance.formatted_value_in_units);
     return distance;
 }
 
@@ -188,11 +192,23 @@ std::optional<DirectionElement> get_direction_element(
     element.phonetic_form = phonetic_form;
     element.phonetic_language = phonetic_language;
     element.orthographic_language = first.language_code;
+    // Host text never reaches the TTS engine with control bytes (an ESC
+    // would open an escape sequence): they go here, for every host.
+    text::strip_control_bytes(element.name);
+    text::strip_control_bytes(element.phonetic_form);
+    text::strip_control_bytes(element.phonetic_language);
+    text::strip_control_bytes(element.orthographic_language);
     return element;
 }
 
 std::optional<double> get_roundabout_exit_number(const std::optional<double>& extra_integer) {
-    return positive(extra_integer);
+    // The exit is spoken by its number, written as a whole number: a number
+    // with a fraction names no exit.
+    const auto number = positive(extra_integer);
+    if (number && std::trunc(*number) != *number) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 std::optional<Word> get_turn(std::optional<std::string_view> turn) {
