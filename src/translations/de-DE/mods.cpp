@@ -14,89 +14,230 @@ namespace routespeak::de_de {
 namespace {
 
 // ---------------------------------------------------------------- distance case
+//
+// The case rules look for a distance written as a number and a unit word
+// and fit it to the words around it. In pattern notation, with N the number
+// "(%d+%.?%d*)" and W the word "(%w+)":
+//   after "Nach"                    "Nach%s+N%s+W"
+//   object of "folgen" after "für"  "Folgen.*für%s+N%s+W"
+//   object of "folgen" before it    "%s+N%s+W%s+folgen%."
+// A sentence is short and read often, so the distances are found by hand:
+// each of these matches has one way to match at a given start, which the
+// readers below take, and matches are taken from the left without overlap.
+
+// ASCII classes as the rules read them, one bit each; bytes >= 0x80 belong
+// to none, so "Fuß" reads as the word "Fu".
+enum ByteClass : std::uint8_t { kBlank = 1, kDigit = 2, kAlnum = 4 };
+
+constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (unsigned c = 0; c < 128; ++c) {
+        const bool digit = c >= '0' && c <= '9';
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        classes[c] = static_cast<std::uint8_t>((c == ' ' || (c >= '\t' && c <= '\r') ? kBlank : 0) |
+                                               (digit ? kDigit : 0) |
+                                               (digit || letter ? kAlnum : 0));
+    }
+    return classes;
+}();
+
+constexpr bool is_of(char c, ByteClass byte_class) {
+    return (kByteClasses[static_cast<unsigned char>(c)] & byte_class) != 0;
+}
+constexpr bool is_blank(char c) { return is_of(c, kBlank); }
+constexpr bool is_digit(char c) { return is_of(c, kDigit); }
+
+// Offset of the first byte at or after `at` that is not of the class.
+template <ByteClass byte_class>
+std::size_t skip(std::string_view text, std::size_t at) {
+    while (at < text.size() && is_of(text[at], byte_class)) ++at;
+    return at;
+}
+
+// One distance found by a case rule, as offsets into the sentence, and its
+// number and unit word.
+struct DistanceMatch {
+    std::size_t start = 0;  // of the whole match
+    std::size_t end = 0;    // one past it
+    std::size_t number_at = 0;
+    std::string_view number;
+    std::string_view word;
+    std::size_t word_end = 0;
+};
+
+// Reads blanks, a number (digits, optionally a full stop and more digits),
+// blanks and a word from `at`; the match starts at `start`.
+std::optional<DistanceMatch> read_distance(std::string_view text, std::size_t start,
+                                           std::size_t at) {
+    const std::size_t number_at = skip<kBlank>(text, at);
+    std::size_t i = skip<kDigit>(text, number_at);
+    if (number_at == at || i == number_at) {
+        return std::nullopt;
+    }
+    if (i < text.size() && text[i] == '.') {
+        i = skip<kDigit>(text, i + 1);
+    }
+    const std::size_t number_end = i;
+    const std::size_t word_at = skip<kBlank>(text, number_end);
+    const std::size_t word_end = skip<kAlnum>(text, word_at);
+    if (word_at == number_end || word_end == word_at) {
+        return std::nullopt;
+    }
+    return DistanceMatch{start,
+                         word_end,
+                         number_at,
+                         text.substr(number_at, number_end - number_at),
+                         text.substr(word_at, word_end - word_at),
+                         word_end};
+}
+
+// The first distance at or after `from` that a rule rewrites.
+using FindDistance = std::optional<DistanceMatch> (*)(std::string_view text, std::size_t from);
+
+std::optional<DistanceMatch> after_nach(std::string_view text, std::size_t from) {
+    constexpr std::string_view kAnchor = "Nach";
+    for (std::size_t at = text.find(kAnchor, from); at != std::string_view::npos;
+         at = text.find(kAnchor, at + 1)) {
+        if (std::optional<DistanceMatch> match = read_distance(text, at, at + kAnchor.size())) {
+            return match;
+        }
+    }
+    return std::nullopt;
+}
+
+// From the first "Folgen" to the word after the last "für" that a number
+// and a word follow. A later "Folgen" has no other "für" after it, so one
+// that finds none ends the search.
+std::optional<DistanceMatch> folgen_fuer(std::string_view text, std::size_t from) {
+    constexpr std::string_view kFolgen = "Folgen";
+    constexpr std::string_view kFuer = "für";
+    const std::size_t folgen = text.find(kFolgen, from);
+    if (folgen == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t earliest = folgen + kFolgen.size();
+    for (std::size_t at = text.rfind(kFuer); at != std::string_view::npos && at >= earliest;
+         at = at == 0 ? std::string_view::npos : text.rfind(kFuer, at - 1)) {
+        if (std::optional<DistanceMatch> match = read_distance(text, folgen, at + kFuer.size())) {
+            return match;
+        }
+    }
+    return std::nullopt;
+}
+
+// Blanks, the distance, blanks and "folgen.". A match that fails from one
+// blank fails from every later blank of the same run.
+std::optional<DistanceMatch> before_folgen(std::string_view text, std::size_t from) {
+    constexpr std::string_view kFolgen = "folgen.";
+    if (text.find(kFolgen, from) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    for (std::size_t at = from; at < text.size();) {
+        if (!is_blank(text[at])) {
+            ++at;
+            continue;
+        }
+        if (std::optional<DistanceMatch> match = read_distance(text, at, at)) {
+            const std::size_t verb = skip<kBlank>(text, match->end);
+            if (verb != match->end && text.substr(verb, kFolgen.size()) == kFolgen) {
+                match->end = verb + kFolgen.size();
+                return match;
+            }
+        }
+        at = skip<kBlank>(text, at);
+    }
+    return std::nullopt;
+}
+
+// What a case rule makes of a distance: `erase` bytes at offset `at` of the
+// sentence replaced by `insert`, within the match.
+struct Edit {
+    std::size_t at = 0;
+    std::size_t erase = 0;
+    std::string_view insert;
+};
+
+// The edit of one distance, or none to keep its text.
+using CaseForm = std::optional<Edit> (*)(const DistanceMatch&);
 
 bool is_metric_unit(std::string_view word) { return word == "Kilometer" || word == "Meter"; }
 
-// The number and the unit word of a distance that a case rule matched: its
-// first and second capture.
-std::string_view number_of(const text::MatchView& match) { return match.captures[0]; }
-std::string_view word_of(const text::MatchView& match) { return match.captures[1]; }
-
-// Appends the matched text with its number replaced by `numeral`.
-bool append_with_numeral(std::string& out, const text::MatchView& match, std::string_view numeral) {
-    const std::string_view number = number_of(match);
-    const auto at = static_cast<std::size_t>(number.data() - match.text.data());
-    out.append(match.text.substr(0, at));
-    out.append(numeral);
-    out.append(match.text.substr(at + number.size()));
-    return true;
+Edit with_numeral(const DistanceMatch& match, std::string_view numeral) {
+    return Edit{match.number_at, match.number.size(), numeral};
 }
 
-// After "Nach": "einer Meile", "einem Kilometer", "300 Metern". Appends the
-// replacement of the match, or gives false to keep it.
-bool use_dative(std::string& out, const text::MatchView& match) {
-    const std::optional<double> value = text::parse_number(number_of(match));
+// After "Nach": "einer Meile", "einem Kilometer", "300 Metern".
+std::optional<Edit> use_dative(const DistanceMatch& match) {
+    const std::optional<double> value = text::parse_number(match.number);
     if (!value) {
-        return false;
+        return std::nullopt;
     }
     if (*value == 1.0) {
-        if (word_of(match) == "Meile") {
-            return append_with_numeral(out, match, "einer");
+        if (match.word == "Meile") {
+            return with_numeral(match, "einer");
         }
-        if (is_metric_unit(word_of(match))) {
-            return append_with_numeral(out, match, "einem");
+        if (is_metric_unit(match.word)) {
+            return with_numeral(match, "einem");
         }
-        return false;
+        return std::nullopt;
     }
-    if (*value > 1.0 && is_metric_unit(word_of(match))) {
-        // The unit word ends the match.
-        out.append(match.text);
-        out += 'n';
-        return true;
+    if (*value > 1.0 && is_metric_unit(match.word)) {
+        return Edit{match.word_end, 0, "n"};
     }
-    return false;
+    return std::nullopt;
 }
 
 // Object of "folgen": "einen Kilometer", "einen Meter".
-bool use_accusative(std::string& out, const text::MatchView& match) {
-    if (!is_metric_unit(word_of(match))) {
-        return false;
+std::optional<Edit> use_accusative(const DistanceMatch& match) {
+    if (!is_metric_unit(match.word)) {
+        return std::nullopt;
     }
-    const std::optional<double> value = text::parse_number(number_of(match));
+    const std::optional<double> value = text::parse_number(match.number);
     if (value && *value == 1.0) {
-        return append_with_numeral(out, match, "einen");
+        return with_numeral(match, "einen");
     }
-    return false;
+    return std::nullopt;
 }
 
-// A case rule: every match of its pattern, from the left, takes its form.
-struct CaseRule {
-    text::Pattern pattern;
-    bool (*form)(std::string& out, const text::MatchView& match);
-};
-
-// The case rules in their order. A number is "(%d+%.?%d*)": digits,
-// optionally a full stop and more digits. A word is "(%w+)": ASCII letters
-// and digits, so "Fuß" reads as "Fu".
-enum CaseRuleIndex : std::size_t { kAfterNach, kFolgenFuer, kBeforeFolgen };
-
-const std::array<CaseRule, 3>& case_rules() {
-    static const std::array<CaseRule, 3> rules = {{
-        // dative after "Nach"
-        {text::Pattern("Nach%s+(%d+%.?%d*)%s+(%w+)"), &use_dative},
-        // accusative after "Folgen" and "für": from the first "Folgen" to
-        // the word after the last "für" and number
-        {text::Pattern("Folgen.*für%s+(%d+%.?%d*)%s+(%w+)"), &use_accusative},
-        // accusative before "folgen."
-        {text::Pattern("%s+(%d+%.?%d*)%s+(%w+)%s+folgen%."), &use_accusative},
-    }};
-    return rules;
-}
-
-// One pass over the sentence, whatever the number of matches.
-void apply_case_rule(std::string& sentence, CaseRuleIndex index) {
-    const CaseRule& rule = case_rules()[index];
-    text::rewrite_in_place(sentence, rule.pattern, rule.form);
+// Rewrites every distance that `find` finds, from the left, by `form`, in
+// time linear in the sentence. The matches are all found in the sentence as
+// it is (a match reads nothing before its start). A few edits are made in
+// place from the last, so each moves only the text after it; a sentence with
+// more is written anew in one pass.
+void apply_case_rule(std::string& sentence, FindDistance find, CaseForm form) {
+    std::array<Edit, 4> few{};
+    std::size_t count = 0;
+    std::string rewritten;
+    std::size_t copied = 0;  // the bytes of the sentence before this are in `rewritten`
+    const auto write = [&](const Edit& edit) {
+        rewritten.append(sentence, copied, edit.at - copied).append(edit.insert);
+        copied = edit.at + edit.erase;
+    };
+    std::size_t from = 0;
+    while (const std::optional<DistanceMatch> match = find(sentence, from)) {
+        from = match->end;
+        const std::optional<Edit> edit = form(*match);
+        if (!edit) {
+            continue;
+        }
+        if (count < few.size()) {
+            few[count++] = *edit;
+            continue;
+        }
+        if (count++ == few.size()) {
+            rewritten.reserve(sentence.size() + sentence.size() / 8);
+            for (const Edit& earlier : few) write(earlier);
+        }
+        write(*edit);
+    }
+    if (count <= few.size()) {
+        for (std::size_t i = count; i-- > 0;) {
+            sentence.replace(few[i].at, few[i].erase, few[i].insert);
+        }
+        return;
+    }
+    rewritten.append(sentence, copied);
+    sentence.swap(rewritten);
 }
 
 // ---------------------------------------------------------------- street articles
@@ -250,16 +391,6 @@ void rewrite_street_spans(std::string& sentence) {
     std::erase(sentence, '|');
 }
 
-// ---------------------------------------------------------------- decimal comma
-
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Offset of the first byte at or after `at` that is not an ASCII digit.
-std::size_t skip_digits(std::string_view text, std::size_t at) {
-    while (at < text.size() && is_digit(text[at])) ++at;
-    return at;
-}
-
 }  // namespace
 
 std::string get_distance_phrase(std::string_view distance, std::string_view distance_unit,
@@ -277,10 +408,10 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
             ++at;
             continue;
         }
-        at = skip_digits(with_comma, at);
+        at = skip<kDigit>(with_comma, at);
         if (at + 1 < with_comma.size() && with_comma[at] == '.' && is_digit(with_comma[at + 1])) {
             with_comma[at] = ',';
-            at = skip_digits(with_comma, at + 1);
+            at = skip<kDigit>(with_comma, at + 1);
         }
     }
     return base_get_distance_phrase(with_comma, distance_unit, variables);
@@ -298,11 +429,11 @@ std::string apply_language_specific_mods(std::string sentence) {
     const bool may_be_one = metric && (text.find('1') != std::string_view::npos ||
                                        text.find('9') != std::string_view::npos);
     if (metric || text.find("Meile") != std::string_view::npos) {
-        apply_case_rule(sentence, kAfterNach);
+        apply_case_rule(sentence, &after_nach, &use_dative);
     }
     if (may_be_one) {
-        apply_case_rule(sentence, kFolgenFuer);
-        apply_case_rule(sentence, kBeforeFolgen);
+        apply_case_rule(sentence, &folgen_fuer, &use_accusative);
+        apply_case_rule(sentence, &before_folgen, &use_accusative);
     }
     rewrite_street_spans(sentence);
     return sentence;

@@ -168,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Nach 1 Meterweise", "Nach 1 Meterweise"},
         SentenceCase{"Nach 1 \n Meter", "Nach einem \n Meter"},
         SentenceCase{"Nach 10 Meter Nach 1 Kilometer", "Nach 10 Metern Nach einem Kilometer"},
+        // More distances than the rule edits in place.
+        SentenceCase{"Nach 2 Meter, Nach 1 Meile, Nach 5 Meilen, Nach 3 Meter, Nach 1 Meter, Nach 4 Meter.",
+                     "Nach 2 Metern, Nach einer Meile, Nach 5 Meilen, Nach 3 Metern, Nach einem Meter, "
+                     "Nach 4 Metern."},
         SentenceCase{"Folgen Sie für 1 Kilometer und für 1 Meter.", "Folgen Sie für 1 Kilometer und für einen Meter."},
         SentenceCase{"Folgen Sie für 1 Kilometer und für immer.", "Folgen Sie für einen Kilometer und für immer."},
         SentenceCase{"Folgen für 1 Kilometer. Folgen für 1 Meter.", "Folgen für 1 Kilometer. Folgen für einen Meter."},
@@ -180,126 +184,38 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Der B 1 1 Kilometer folgen.", "Der B 1 einen Kilometer folgen."},
         SentenceCase{"Nach 1 Kilometer der B10 1 Kilometer folgen.", "Nach einem Kilometer der B10 einen Kilometer folgen."}));
 
-// The case rules read by hand, byte class by byte class: each of their
-// patterns has one way to match at a given start, which these loops take.
-// The hook runs the patterns; the two readings must rewrite alike.
-namespace by_hand {
-
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_alnum(char c) { return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-std::size_t skip(std::string_view text, std::size_t at, bool (*is)(char)) {
-    while (at < text.size() && is(text[at])) ++at;
-    return at;
-}
-
-struct Distance {
-    std::size_t start = 0;  // of the whole match
-    std::size_t end = 0;    // one past it
-    std::size_t number_at = 0;
-    std::string_view number;
-    std::string_view word;
-};
-
-// Blanks, a number (digits, optionally a full stop and more digits), blanks
-// and a word from `at`; the match starts at `start`.
-std::optional<Distance> read_distance(std::string_view text, std::size_t start, std::size_t at) {
-    const std::size_t number_at = skip(text, at, is_blank);
-    std::size_t i = skip(text, number_at, is_digit);
-    if (number_at == at || i == number_at) return std::nullopt;
-    if (i < text.size() && text[i] == '.') i = skip(text, i + 1, is_digit);
-    const std::size_t word_at = skip(text, i, is_blank);
-    const std::size_t word_end = skip(text, word_at, is_alnum);
-    if (word_at == i || word_end == word_at) return std::nullopt;
-    return Distance{start, word_end, number_at, text.substr(number_at, i - number_at),
-                    text.substr(word_at, word_end - word_at)};
-}
-
-std::optional<Distance> after_nach(std::string_view text, std::size_t from) {
-    for (std::size_t at = text.find("Nach", from); at != std::string_view::npos;
-         at = text.find("Nach", at + 1)) {
-        if (auto match = read_distance(text, at, at + 4)) return match;
-    }
-    return std::nullopt;
-}
-
-// From the first "Folgen" to the word after the last "für" that a number
-// and a word follow.
-std::optional<Distance> folgen_fuer(std::string_view text, std::size_t from) {
-    const std::string_view fuer = "für";
-    const std::size_t folgen = text.find("Folgen", from);
-    if (folgen == std::string_view::npos) return std::nullopt;
-    for (std::size_t at = text.rfind(fuer); at != std::string_view::npos && at >= folgen + 6;
-         at = at == 0 ? std::string_view::npos : text.rfind(fuer, at - 1)) {
-        if (auto match = read_distance(text, folgen, at + fuer.size())) return match;
-    }
-    return std::nullopt;
-}
-
-// Blanks, the distance, blanks and "folgen.".
-std::optional<Distance> before_folgen(std::string_view text, std::size_t from) {
-    for (std::size_t at = from; at < text.size(); ++at) {
-        if (!is_blank(text[at])) continue;
-        if (auto match = read_distance(text, at, at)) {
-            const std::size_t verb = skip(text, match->end, is_blank);
-            if (verb != match->end && text.substr(verb, 7) == "folgen.") {
-                match->end = verb + 7;
-                return match;
-            }
+// The case rules as patterns, run with the pattern module on every
+// sentence: the hook finds its distances by hand and must rewrite the same.
+std::string case_rules_by_pattern(std::string sentence) {
+    const auto metric = [](std::string_view word) { return word == "Kilometer" || word == "Meter"; };
+    const auto is_one = [](std::string_view number) { return text::parse_number(number) == 1.0; };
+    const auto numeral = [](std::string& out, const text::MatchView& m, std::string_view word) {
+        const std::size_t at = static_cast<std::size_t>(m.captures[0].data() - m.text.data());
+        out.append(m.text.substr(0, at)).append(word).append(m.text.substr(at + m.captures[0].size()));
+        return true;
+    };
+    const auto dative = [&](std::string& out, const text::MatchView& m) {
+        const std::optional<double> value = text::parse_number(m.captures[0]);
+        if (value == 1.0 && m.captures[1] == "Meile") return numeral(out, m, "einer");
+        if (value == 1.0 && metric(m.captures[1])) return numeral(out, m, "einem");
+        if (value && *value > 1.0 && metric(m.captures[1])) {
+            out.append(m.text).append("n");
+            return true;
         }
-    }
-    return std::nullopt;
+        return false;
+    };
+    const auto accusative = [&](std::string& out, const text::MatchView& m) {
+        return metric(m.captures[1]) && is_one(m.captures[0]) && numeral(out, m, "einen");
+    };
+    text::rewrite_in_place(sentence, text::Pattern("Nach%s+(%d+%.?%d*)%s+(%w+)"), dative);
+    text::rewrite_in_place(sentence, text::Pattern("Folgen.*für%s+(%d+%.?%d*)%s+(%w+)"),
+                           accusative);
+    text::rewrite_in_place(sentence, text::Pattern("%s+(%d+%.?%d*)%s+(%w+)%s+folgen%."),
+                           accusative);
+    return sentence;
 }
 
-bool is_metric(std::string_view word) { return word == "Kilometer" || word == "Meter"; }
-
-// The text a distance takes, or none to keep it.
-std::optional<std::string> with_numeral(std::string_view matched, const Distance& d,
-                                        std::string_view numeral) {
-    const std::size_t at = d.number_at - d.start;
-    return std::string(matched.substr(0, at)) + std::string(numeral) +
-           std::string(matched.substr(at + d.number.size()));
-}
-
-std::optional<std::string> dative(std::string_view matched, const Distance& d) {
-    const std::optional<double> value = text::parse_number(d.number);
-    if (value == 1.0 && d.word == "Meile") return with_numeral(matched, d, "einer");
-    if (value == 1.0 && is_metric(d.word)) return with_numeral(matched, d, "einem");
-    if (value && *value > 1.0 && is_metric(d.word)) return std::string(matched) + "n";
-    return std::nullopt;
-}
-
-std::optional<std::string> accusative(std::string_view matched, const Distance& d) {
-    if (text::parse_number(d.number) == 1.0 && is_metric(d.word)) {
-        return with_numeral(matched, d, "einen");
-    }
-    return std::nullopt;
-}
-
-using Find = std::optional<Distance> (*)(std::string_view, std::size_t);
-using Form = std::optional<std::string> (*)(std::string_view, const Distance&);
-
-std::string apply(const std::string& sentence, Find find, Form form) {
-    std::string out;
-    std::size_t from = 0;
-    while (const std::optional<Distance> d = find(sentence, from)) {
-        const std::string_view matched = std::string_view(sentence).substr(d->start, d->end - d->start);
-        out.append(sentence, from, d->start - from);
-        out += form(matched, *d).value_or(std::string(matched));
-        from = d->end;
-    }
-    return out + sentence.substr(from);
-}
-
-std::string case_rules(const std::string& sentence) {
-    return apply(apply(apply(sentence, after_nach, dative), folgen_fuer, accusative), before_folgen,
-                 accusative);
-}
-
-}  // namespace by_hand
-
-TEST(DeDeCaseRules, RewriteWhatTheRulesReadByHandRewrite) {
+TEST(DeDeCaseRules, RewriteWhatThePatternsMatch) {
     // Sentences of a few clauses, each a lead, a number, a word and a tail,
     // every part drawn from near misses as well as real ones.
     const std::vector<std::vector<std::string_view>> slots = {
@@ -318,7 +234,7 @@ TEST(DeDeCaseRules, RewriteWhatTheRulesReadByHandRewrite) {
                 sentence += slot[std::uniform_int_distribution<std::size_t>(0, slot.size() - 1)(random)];
             }
         }
-        ASSERT_EQ(rewrite(sentence.c_str()), by_hand::case_rules(sentence)) << sentence;
+        ASSERT_EQ(rewrite(sentence.c_str()), case_rules_by_pattern(sentence)) << sentence;
     }
 }
 
