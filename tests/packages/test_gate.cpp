@@ -35,10 +35,23 @@ json read(const fs::path& path) {
     return json::parse(in);
 }
 
-// Phrase ids that a package holds beyond the common set, read by its own hooks.
-const std::map<std::string, std::set<std::string>>& extra_keys() {
-    static const std::map<std::string, std::set<std::string>> extras = {};
-    return extras;
+// A package whose variables differ from the common set says how in the file
+// `keys.json` next to its tables: {"extra": [ids its own hooks read],
+// "absent": [common ids it does not hold]}.
+std::set<std::string> expected_keys(const fs::path& data) {
+    std::set<std::string> expected(testing::kCommonKeys.begin(), testing::kCommonKeys.end());
+    const fs::path own = data / "keys.json";
+    if (!fs::exists(own)) {
+        return expected;
+    }
+    const json keys = read(own);
+    for (const auto& id : keys.value("extra", json::array())) {
+        expected.insert(id.get<std::string>());
+    }
+    for (const auto& id : keys.value("absent", json::array())) {
+        expected.erase(id.get<std::string>());
+    }
+    return expected;
 }
 
 const std::set<std::string> kTemplatePlaceholders = {
@@ -153,10 +166,7 @@ TEST_P(PackageGate, ClausesAreExactlyTheFifteen) {
 
 TEST_P(PackageGate, VariablesHoldTheKeySet) {
     const json variables = read(data() / "variables.json");
-    std::set<std::string> expected(testing::kCommonKeys.begin(), testing::kCommonKeys.end());
-    if (auto it = extra_keys().find(GetParam()); it != extra_keys().end()) {
-        expected.insert(it->second.begin(), it->second.end());
-    }
+    const std::set<std::string> expected = expected_keys(data());
     std::set<std::string> ids;
     for (const auto& [id, text] : variables.items()) {
         ids.insert(id);

@@ -5,7 +5,7 @@
 
 #include "text/pattern.hpp"
 #include "text/scan.hpp"
-#include "translations/placeholders.hpp"
+#include "translations/guard.hpp"
 
 namespace routespeak::en_us {
 
@@ -54,11 +54,11 @@ std::string read_road_numbers(std::string_view text) {
 
 std::string apply_language_specific_mods(std::string sentence) {
     // Most sentences name no road number: they are handed back untouched,
-    // without being split around their placeholders.
+    // without being masked.
     if (!may_hold_road_number(sentence)) {
         return sentence;
     }
-    return rewrite_outside_placeholders(sentence, &read_road_numbers);
+    return rewrite_unprotected(std::move(sentence), &read_road_numbers);
 }
 
 }  // namespace routespeak::en_us

@@ -31,8 +31,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"k1234", "k1234"}, Case{"A 1234", "A 1234"},
                       Case{"Take A1234 towards B1002", "Take A1 2 3 4 towards B1 double oh 2"},
                       Case{"<AUDIO:speeding_beep22K.wav>", "<AUDIO:speeding_beep22K.wav>"},
-                      // Placeholder parameters are never rewritten.
-                      Case{"on <BEGIN_PHONEME:A1234> A1234", "on <BEGIN_PHONEME:A1234> A1 2 3 4"},
+                      // Placeholder parameters and phoneme spans are never rewritten.
+                      Case{"on <BEGIN_PHONEME:A1234>eI A1001<END_PHONEME> A1234",
+                           "on <BEGIN_PHONEME:A1234>eI A1001<END_PHONEME> A1 2 3 4"},
+                      Case{"<BEGIN_LANGUAGE:ENU><BEGIN_PHONEME:eI>A1001<END_PHONEME><END_LANGUAGE> A1001",
+                           "<BEGIN_LANGUAGE:ENU><BEGIN_PHONEME:eI>A1001<END_PHONEME><END_LANGUAGE> A1 double oh 1"},
                       Case{"<AUDIO:X1234.wav>", "<AUDIO:X1234.wav>"},
                       Case{"a <b A1234", "a <b A1 2 3 4"}));
 

@@ -1,0 +1,308 @@
+#include "translations/helpers.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "content/utils.hpp"
+#include "text/number.hpp"
+#include "translations/guard.hpp"
+
+namespace routespeak::lang {
+
+namespace {
+
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t digit_run(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && is_digit(text[end])) {
+        ++end;
+    }
+    return end - at;
+}
+
+// The code point of the UTF-8 character that starts at `at`, or the byte
+// itself when it starts no well-formed character.
+char32_t code_point_at(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length == 1 || at + length > text.size()) {
+        return lead;
+    }
+    char32_t cp = lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            return lead;
+        }
+        cp = (cp << 6) | (byte(at + i) & 0x3F);
+    }
+    return cp;
+}
+
+bool is_word_character(char32_t cp) {
+    if (cp < 0x80) {
+        return (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+    }
+    if (cp == 0xA0 || cp == 0xAB || cp == 0xBB) {
+        return false;
+    }
+    if ((cp >= 0x2000 && cp <= 0x206F) || (cp >= 0x3000 && cp <= 0x303F)) {
+        return false;
+    }
+    return true;
+}
+
+// The start of the UTF-8 character that ends right before `at`.
+std::size_t previous_character(std::string_view text, std::size_t at) {
+    std::size_t start = at - 1;
+    while (start > 0 && at - start < 4 &&
+           (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+        --start;
+    }
+    return start;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- numbers
+
+bool Decimal::is_fractional() const { return value != std::floor(value); }
+
+std::uint64_t Decimal::whole_value() const {
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t n = 0;
+    for (const char c : whole) {
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (n > (kMax - digit) / 10) {
+            return kMax;
+        }
+        n = n * 10 + digit;
+    }
+    return n;
+}
+
+std::optional<Decimal> read_decimal(std::string_view text) {
+    const std::size_t whole = digit_run(text, 0);
+    if (whole == 0) {
+        return std::nullopt;
+    }
+    Decimal number;
+    number.whole = text.substr(0, whole);
+    if (whole < text.size()) {
+        if (text[whole] != '.') {
+            return std::nullopt;
+        }
+        const std::size_t fraction = digit_run(text, whole + 1);
+        if (fraction == 0 || whole + 1 + fraction != text.size()) {
+            return std::nullopt;
+        }
+        number.fraction = text.substr(whole + 1);
+    }
+    const std::optional<double> value = text::parse_number(text);
+    if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
+    number.value = *value;
+    return number;
+}
+
+std::string plain_number(double value) { return text::format_number(value); }
+
+SpreadNumber spread_number(double value) {
+    const double whole = std::floor(value);
+    const double last_two = std::fmod(whole, 100.0);
+    const unsigned two = static_cast<unsigned>(last_two < 0 ? last_two + 100 : last_two);
+    return {two % 10, two - two % 10};
+}
+
+// ---------------------------------------------------------------- distance
+
+void decimal_comma_in_place(std::string& text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t whole = digit_run(text, at);
+        if (whole == 0) {
+            ++at;
+            continue;
+        }
+        const std::size_t point = at + whole;
+        if (point < text.size() && text[point] == '.') {
+            const std::size_t fraction = digit_run(text, point + 1);
+            if (fraction > 0) {
+                text[point] = ',';
+                at = point + 1 + fraction;
+                continue;
+            }
+        }
+        at = point;
+    }
+}
+
+std::string decimal_comma(std::string_view text) {
+    std::string out(text);
+    decimal_comma_in_place(out);
+    return out;
+}
+
+std::string decimal_comma_distance(std::string_view distance, std::string_view distance_unit,
+                                   const Variables& variables) {
+    return join_distance(decimal_comma(distance), distance_unit, distance_unit, variables);
+}
+
+std::string join_distance(std::string_view number_part, std::string_view unit_key,
+                          std::string_view fallback_unit, const Variables& variables) {
+    std::string phrase(number_part);
+    const std::string* unit = variables.text(unit_key);
+    if (unit == nullptr) {
+        unit = variables.text(fallback_unit);
+    }
+    if (unit != nullptr) {
+        phrase += ' ';
+        phrase += *unit;
+    }
+    return phrase;
+}
+
+std::string apply_numeral_rules(std::span<const NumeralRule> rules, std::string_view distance,
+                                std::string_view unit_id, const Variables& variables) {
+    const std::optional<Decimal> number = read_decimal(distance);
+    if (!number) {
+        return join_distance(distance, unit_id, unit_id, variables);
+    }
+    for (const NumeralRule& rule : rules) {
+        if (rule.is_applicable(*number, unit_id, variables)) {
+            const NumeralForm form = rule.applicate(*number, unit_id, variables);
+            return join_distance(form.number_part, form.unit_key, unit_id, variables);
+        }
+    }
+    return join_distance(plain_number(number->value), unit_id, unit_id, variables);
+}
+
+std::string with_suffix(std::string_view unit_id, std::string_view suffix) {
+    std::string key(unit_id);
+    key += suffix;
+    return key;
+}
+
+std::string distance_id(std::string_view unit_id, std::string_view suffix) {
+    std::string key(unit_id);
+    if (const std::size_t at = key.find(".UNIT."); at != std::string::npos) {
+        key.replace(at + 1, 4, "DISTANCE");
+    }
+    key += suffix;
+    return key;
+}
+
+std::string decline_by_unit_word(std::span<const UnitWordForm> mapping, std::string_view distance,
+                                 std::string_view unit_id, const Variables& variables) {
+    const std::optional<Decimal> number = read_decimal(distance);
+    if (!number) {
+        return decimal_comma_distance(distance, unit_id, variables);
+    }
+    std::string phrase = decimal_comma(plain_number(number->value));
+    const std::string* unit = variables.text(unit_id);
+    if (unit == nullptr) {
+        return phrase;
+    }
+    std::string_view word = *unit;
+    if (number->value > 1 && number->value < 5) {
+        for (const UnitWordForm& form : mapping) {
+            if (form.word == word) {
+                word = form.over_one;
+                break;
+            }
+        }
+    }
+    phrase += ' ';
+    phrase += word;
+    return phrase;
+}
+
+// ---------------------------------------------------------------- words
+
+bool is_whole_word(std::string_view text, std::size_t start, std::size_t length) {
+    if (start > 0 && is_word_character(code_point_at(text, previous_character(text, start)))) {
+        return false;
+    }
+    const std::size_t end = start + length;
+    return end >= text.size() || !is_word_character(code_point_at(text, end));
+}
+
+std::string replace_text(std::string_view text, std::string_view from, std::string_view to,
+                         bool whole_words, long max_replacements) {
+    if (from.empty()) {
+        return std::string(text);
+    }
+    std::string out;
+    out.reserve(text.size());
+    std::size_t plain = 0;
+    long count = 0;
+    for (std::size_t at = text.find(from); at != std::string_view::npos && count != max_replacements;
+         at = text.find(from, at)) {
+        if (whole_words && !is_whole_word(text, at, from.size())) {
+            ++at;
+            continue;
+        }
+        out.append(text, plain, at - plain);
+        out += to;
+        at += from.size();
+        plain = at;
+        ++count;
+    }
+    out.append(text, plain);
+    return out;
+}
+
+// ---------------------------------------------------------------- rule tables
+
+SentenceRule::SentenceRule(Kind kind, std::string from, std::string to, long max_replacements)
+    : kind_(kind), from_(std::move(from)), to_(std::move(to)), max_replacements_(max_replacements) {
+    if (kind_ == Kind::pattern) {
+        pattern_.emplace(from_);
+    }
+}
+
+SentenceRule SentenceRule::pattern(std::string pattern, std::string replacement,
+                                   long max_replacements) {
+    return SentenceRule(Kind::pattern, std::move(pattern), std::move(replacement),
+                        max_replacements);
+}
+
+SentenceRule SentenceRule::literal(std::string from, std::string to, long max_replacements) {
+    return SentenceRule(Kind::literal, std::move(from), std::move(to), max_replacements);
+}
+
+SentenceRule SentenceRule::word(std::string from, std::string to, long max_replacements) {
+    return SentenceRule(Kind::word, std::move(from), std::move(to), max_replacements);
+}
+
+std::string SentenceRule::apply(std::string_view text) const {
+    switch (kind_) {
+        case Kind::pattern:
+            return text::substitute(text, *pattern_, to_, max_replacements_).text;
+        case Kind::literal:
+            return replace_text(text, from_, to_, false, max_replacements_);
+        case Kind::word:
+            return replace_text(text, from_, to_, true, max_replacements_);
+    }
+    return std::string(text);
+}
+
+std::string apply_sentence_rules(std::string sentence, std::span<const SentenceRule> rules) {
+    return rewrite_unprotected(std::move(sentence), [rules](std::string_view text) {
+        std::string out(text);
+        for (const SentenceRule& rule : rules) {
+            out = rule.apply(out);
+        }
+        return out;
+    });
+}
+
+SentenceRule anchored_decimal_comma(std::string_view anchor, bool one_digit_each) {
+    const std::string digits = one_digit_each ? "%d" : "%d+";
+    return SentenceRule::pattern(
+        "(" + escape_pattern_string(anchor) + "%s" + digits + ")%.(" + digits + "%s)", "%1,%2");
+}
+
+}  // namespace routespeak::lang
