@@ -1,6 +1,9 @@
 #include "routespeak/json_binding.hpp"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -133,21 +136,68 @@ constexpr NameFields kNames[] = {
      &Maneuver::exit_name_phoneme_nt_sampa_lang},
 };
 
+constexpr const char* kPhonemeSuffix = "_phoneme_nt_sampa";
+constexpr const char* kPhonemeLangSuffix = "_phoneme_nt_sampa_lang";
+
+// The scalar fields of a maneuver record.
+template <typename T>
+struct ScalarField {
+    const char* name;
+    std::optional<T> Maneuver::*member;
+};
+
+constexpr ScalarField<std::string> kTextFields[] = {
+    {"id", &Maneuver::id},
+    {"street_road_class", &Maneuver::street_road_class},
+    {"next_street_road_class", &Maneuver::next_street_road_class},
+    {"dist_unit", &Maneuver::dist_unit},
+    {"dist_to_unit_string", &Maneuver::dist_to_unit_string},
+    {"turn", &Maneuver::turn},
+    {"side_of_destination", &Maneuver::side_of_destination},
+};
+
+constexpr ScalarField<double> kNumberFields[] = {
+    {"dist_to", &Maneuver::dist_to},
+    {"extra_integer", &Maneuver::extra_integer},
+    {"exits_left", &Maneuver::exits_left},
+    {"exits_right", &Maneuver::exits_right},
+};
+
+// Reads the field named `key`, if it is one of `fields`.
+template <typename T, std::size_t N, typename Read>
+bool assign_field(Maneuver& m, const ScalarField<T> (&fields)[N], const std::string& key,
+                  const json& value, const std::string& at, Read read) {
+    for (const auto& field : fields) {
+        if (key == field.name) {
+            m.*field.member = read(value, at);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A whole number is written without a fraction, as a host writes it.
+json number_json(double value) {
+    constexpr double kExact = 9007199254740992.0;  // 2^53
+    if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) < kExact) {
+        return json(static_cast<std::int64_t>(value));
+    }
+    return json(value);
+}
+
 bool assign_name_field(Maneuver& m, const std::string& key, const json& value,
                        const std::string& at) {
-    static const std::string kPhoneme = "_phoneme_nt_sampa";
-    static const std::string kLang = "_phoneme_nt_sampa_lang";
     for (const auto& names : kNames) {
         const std::string base = names.name;
         if (key == base) {
             m.*names.list = names_of(value, at);
             return true;
         }
-        if (key == base + kPhoneme) {
+        if (key == base + kPhonemeSuffix) {
             m.*names.phoneme = text_of(value, at);
             return true;
         }
-        if (key == base + kLang) {
+        if (key == base + kPhonemeLangSuffix) {
             m.*names.phoneme_lang = text_of(value, at);
             return true;
         }
@@ -162,24 +212,91 @@ Maneuver maneuver_from_json(const json& record) {
     Maneuver m;
     for (const auto& [key, value] : record.items()) {
         const std::string at = "maneuver." + key;
-        if (key == "id") m.id = text_of(value, at);
-        else if (key == "street_road_class") m.street_road_class = text_of(value, at);
-        else if (key == "next_street_road_class") m.next_street_road_class = text_of(value, at);
-        else if (key == "dist_to") m.dist_to = number_of(value, at);
-        else if (key == "dist_unit") m.dist_unit = text_of(value, at);
-        else if (key == "dist_to_unit_string") m.dist_to_unit_string = text_of(value, at);
-        else if (key == "natural_guidance") m.natural_guidance = landmarks_of(value, at);
-        else if (key == "extra_integer") m.extra_integer = number_of(value, at);
-        else if (key == "turn") m.turn = text_of(value, at);
-        else if (key == "exits_left") m.exits_left = number_of(value, at);
-        else if (key == "exits_right") m.exits_right = number_of(value, at);
-        else if (key == "side_of_destination") m.side_of_destination = text_of(value, at);
+        if (assign_field(m, kTextFields, key, value, at, text_of) ||
+            assign_field(m, kNumberFields, key, value, at, number_of)) {
+            continue;
+        }
+        if (key == "natural_guidance") m.natural_guidance = landmarks_of(value, at);
         else if (key == "lane_information") m.lane_information = numbers_of(value, at);
         else if (!assign_name_field(m, key, value, at)) {
             throw EventError("maneuver: unknown field " + quoted_host_text(key));
         }
     }
     return m;
+}
+
+json maneuver_to_json(const Maneuver& record) {
+    json out = json::object();
+    for (const auto& field : kTextFields) {
+        if (const auto& value = record.*field.member) out[field.name] = *value;
+    }
+    for (const auto& field : kNumberFields) {
+        if (const auto& value = record.*field.member) out[field.name] = number_json(*value);
+    }
+    if (record.natural_guidance) {
+        json& landmarks = out["natural_guidance"] = json::object();
+        for (const auto& [kind, landmark] : *record.natural_guidance) {
+            json& entry = landmarks[kind] = json::object();
+            if (landmark.importance) entry["importance"] = number_json(*landmark.importance);
+            if (landmark.count) entry["count"] = number_json(*landmark.count);
+            if (landmark.dist_to_first_element) {
+                entry["dist_to_first_element"] = number_json(*landmark.dist_to_first_element);
+            }
+        }
+    }
+    if (record.lane_information) {
+        json& lanes = out["lane_information"] = json::array();
+        for (double lane : *record.lane_information) lanes.push_back(number_json(lane));
+    }
+    for (const auto& names : kNames) {
+        const std::string base = names.name;
+        if (const auto& list = record.*names.list) {
+            json& entries = out[base] = json::array();
+            for (const NameEntry& name : *list) {
+                json entry = {{"text", name.text}};
+                if (name.language_code) entry["language_code"] = *name.language_code;
+                entries.push_back(std::move(entry));
+            }
+        }
+        if (const auto& phoneme = record.*names.phoneme) out[base + kPhonemeSuffix] = *phoneme;
+        if (const auto& lang = record.*names.phoneme_lang) out[base + kPhonemeLangSuffix] = *lang;
+    }
+    return out;
+}
+
+json event_to_json(const InputTable& input, std::initializer_list<std::string_view> keys) {
+    const auto text = [](const std::optional<std::string>& value) {
+        return value ? json(*value) : json();
+    };
+    const auto number = [](const std::optional<double>& value) {
+        return value ? number_json(*value) : json();
+    };
+    const auto maneuver = [](const std::optional<Maneuver>& value) {
+        return value ? maneuver_to_json(*value) : json();
+    };
+    const auto map = [](const std::optional<TextMap>& value) {
+        return value ? json(*value) : json();
+    };
+    json out = json::object();
+    for (std::string_view key : keys) {
+        json& value = out[std::string(key)];
+        if (key == "trigger") value = text(input.trigger);
+        else if (key == "maneuver_1") value = maneuver(input.maneuver_1);
+        else if (key == "maneuver_2") value = maneuver(input.maneuver_2);
+        else if (key == "maneuver_count") value = number(input.maneuver_count);
+        else if (key == "current_speed_in_m_s") value = number(input.current_speed_in_m_s);
+        else if (key == "above_speed_limit") {
+            value = input.above_speed_limit ? json(*input.above_speed_limit) : json();
+        }
+        else if (key == "audio_files_path_absolute") value = text(input.audio_files_path_absolute);
+        else if (key == "voice_settings") value = map(input.voice_settings);
+        else if (key == "speed_camera") value = text(input.speed_camera);
+        else if (key == "speed_warner") value = text(input.speed_warner);
+        else if (key == "marc_code") value = text(input.marc_code);
+        else if (key == "main_attribute_array") value = map(input.main_attribute_array);
+        else throw std::invalid_argument("not an input value of a host event: " + std::string(key));
+    }
+    return out;
 }
 
 namespace {

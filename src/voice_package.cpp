@@ -291,22 +291,15 @@ struct VoicePackage::Impl final : LanguageSource {
 
 void VoicePackage::Impl::get_text_output() {
     wrote = false;
-    input.maneuver = ManeuverSlot::maneuver_1;
-    auto message = extract(input);
+    auto [message, next_message] = extract_call(input);
     if (!message) {
         return;
     }
-    const bool single = input.maneuver_count && *input.maneuver_count == 1;
-    message->order = single ? Word("single") : Word("first");
-    if (!single) {
-        input.maneuver = ManeuverSlot::maneuver_2;
-    }
-    // Only an instruction is spoken with the maneuver after it: a notice
-    // never reads a second message.
-    std::optional<MessageTable> next_message =
-        single || message->trigger_class != "instruction" ? std::nullopt : extract(input);
-    if (next_message) {
-        next_message->order = "second";
+    for (std::optional<MessageTable>* m : {&message, &next_message}) {
+        if (*m && (*m)->roundabout_exit_number) {
+            take_language_code();
+            drop_unspoken_exit_number(**m, tables().variables);
+        }
     }
 
     static const TextMap kNoSettings;

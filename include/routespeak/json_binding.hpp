@@ -10,8 +10,10 @@
 // keep their values.
 #pragma once
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -32,5 +34,15 @@ void apply_event(InputTable& input, const nlohmann::json& event);
 
 // Reads a maneuver record; throws EventError naming the field at fault.
 Maneuver maneuver_from_json(const nlohmann::json& record);
+
+// Writes a maneuver record as maneuver_from_json reads it: the fields that
+// are present, whole numbers without a fraction.
+nlohmann::json maneuver_to_json(const Maneuver& record);
+
+// The event that sets the named values of the input record to those of
+// `input`, as apply_event reads it: each key with its value, or null where
+// the value is absent. Throws std::invalid_argument for a name that is no
+// host value.
+nlohmann::json event_to_json(const InputTable& input, std::initializer_list<std::string_view> keys);
 
 }  // namespace routespeak

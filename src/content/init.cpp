@@ -55,6 +55,39 @@ std::optional<MessageTable> extract(const InputTable& input) {
     return std::optional<MessageTable>(std::in_place, BuiltBy{[&] { return extractor(input); }});
 }
 
+CallMessages extract_call(InputTable& input) {
+    input.maneuver = ManeuverSlot::maneuver_1;
+    CallMessages out{extract(input), std::nullopt};
+    if (!out.message) {
+        return out;
+    }
+    const bool single = input.maneuver_count && *input.maneuver_count == 1;
+    out.message->order = single ? Word("single") : Word("first");
+    if (single) {
+        return out;
+    }
+    input.maneuver = ManeuverSlot::maneuver_2;
+    // Only an instruction is spoken with the maneuver after it: a notice
+    // never reads a second message.
+    if (out.message->trigger_class == "instruction") {
+        if (const Extractor extractor = extractor_for(input)) {
+            out.next.emplace(BuiltBy{[&] { return extractor(input); }});
+            out.next->order = "second";
+        }
+    }
+    return out;
+}
+
+void drop_unspoken_exit_number(MessageTable& message, const Variables& phrases) {
+    if (!message.roundabout_exit_number) {
+        return;
+    }
+    const auto phrase_id = instruction::get_roundabout_exit_number(message.roundabout_exit_number);
+    if (!phrase_id || phrases.text(*phrase_id) == nullptr) {
+        message.roundabout_exit_number.reset();
+    }
+}
+
 ContentTable _select_instruction(const MessageTable& message, const SelectionRules& rules) {
     // The two steps of get_suppressed_instruction, so that the follow form is
     // built where it is returned.

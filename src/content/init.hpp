@@ -6,11 +6,28 @@
 #include "config/rules.hpp"
 #include "content/types.hpp"
 #include "routespeak/input.hpp"
+#include "translations/tables.hpp"
 
 namespace routespeak {
 
 // The message of the record named by input.maneuver, or nullopt.
 std::optional<MessageTable> extract(const InputTable& input);
+
+// The messages of one call: the first maneuver's (or the notice's) with its
+// order, "single" when the host counts one maneuver and "first" otherwise;
+// and, for an instruction that is not single, the second maneuver's with the
+// order "second", when its record gives one. Leaves `input.maneuver` naming
+// the record read last.
+struct CallMessages {
+    std::optional<MessageTable> message;
+    std::optional<MessageTable> next;
+};
+CallMessages extract_call(InputTable& input);
+
+// Drops a roundabout message's exit number when the language has no phrase
+// for it: the roundabout is then announced as one without an exit number,
+// rather than with an empty place where the exit would be spoken.
+void drop_unspoken_exit_number(MessageTable& message, const Variables& phrases);
 
 // The prompt table of the event, or nullopt for an ignored warning.
 std::optional<PromptTable> select(const MessageTable& message, const MessageTable* next_message,

@@ -18,6 +18,7 @@
 #include "content/select/instruction/init.hpp"
 #include "content/select/instruction/lane_information.hpp"
 #include "content/select/instruction/natural_guidance.hpp"
+#include "routespeak/json_binding.hpp"
 #include "text/number.hpp"
 
 // How the grid stays small. A full product of the host fields would run into
@@ -97,12 +98,14 @@ constexpr std::array<const char*, 4> kSides = {"LEFT", "RIGHT", "FRONT", "BEHIND
 constexpr std::array<const char*, 3> kOrders = {"single", "first", "second"};
 constexpr std::array<const char*, 3> kLandmarkKinds = {"traffic_light", "stop_sign", "t-junction"};
 
+// The values, then their absence.
 template <typename Array>
 std::vector<OptText> with_absent(const Array& values) {
-    std::vector<OptText> out{std::nullopt};
+    std::vector<OptText> out;
     for (const char* value : values) {
         out.emplace_back(value);
     }
+    out.emplace_back(std::nullopt);
     return out;
 }
 
@@ -141,13 +144,16 @@ double just_above(double value) {
     return std::nextafter(value, std::numeric_limits<double>::infinity());
 }
 
+// The limits that the rules set on the distance to a maneuver.
+std::set<double> distance_thresholds(const RulesTable& rules) {
+    return numbers_of(rules, {Rule::suppressing_threshold, Rule::direction_information_limit,
+                              Rule::lane_information_limit, Rule::close_distance_limit,
+                              Rule::natural_guidance_distance_limit});
+}
+
 // One distance at every threshold and one inside every interval between and
 // around them: both sides of "at least", "at most" and "beyond" limits.
-std::vector<double> distance_points(const RulesTable& rules) {
-    const std::set<double> thresholds =
-        numbers_of(rules, {Rule::suppressing_threshold, Rule::direction_information_limit,
-                           Rule::lane_information_limit, Rule::close_distance_limit,
-                           Rule::natural_guidance_distance_limit});
+std::vector<double> distance_points(const std::set<double>& thresholds) {
     std::vector<double> points;
     if (thresholds.empty()) {
         return {0, 1000};
@@ -168,7 +174,33 @@ std::vector<double> distance_points(const RulesTable& rules) {
 
 // ---------------------------------------------------------------- grid values
 
-NameList name_list(const char* text) { return NameList{NameEntry{text, std::string("ENG")}}; }
+// The names a host gives for a maneuver, with the phonetic forms it has for
+// some of them. The grid writes the first set; an example's second maneuver
+// takes the second one, so that the two maneuvers of a pair lead to
+// different places.
+struct NameSet {
+    const char* street;
+    const char* street_phoneme;
+    const char* route;
+    const char* other_route;
+    const char* signpost_route;
+    const char* signpost;  // two destinations
+    const char* signpost_phoneme;
+    const char* exit;
+};
+
+constexpr NameSet kFirstNames = {"High Street", "\"haI \"stri:t",  "A34",
+                                 "M40",         "M4",               "London, Oxford",
+                                 "\"lVn.d@n<break>\"Qks.f@d", "9"};
+constexpr NameSet kSecondNames = {"Station Road", "\"steI.S@n \"r@Ud", "A40",
+                                  "M5",           "M6",                "Bristol, Bath",
+                                  "\"brIs.t@l<break>\"bA:T", "14"};
+// The language of the names and of their phonetic forms.
+constexpr const char* kNameLanguage = "en";
+
+NameList name_list(const char* text) {
+    return NameList{NameEntry{text, std::string(kNameLanguage)}};
+}
 
 struct NamesValue {
     unsigned present = 0;   // bits: next street, next route, signpost route, signpost
@@ -180,12 +212,22 @@ void put_names(Maneuver& m, const NamesValue& v) {
     const auto list = [](bool present, const char* text) {
         return present ? std::optional<NameList>(name_list(text)) : std::nullopt;
     };
-    m.next_street = list((v.present & 1U) != 0, "High St");
-    m.next_route = list((v.present & 2U) != 0, "A1");
-    m.signpost_route = list((v.present & 4U) != 0, "M25");
-    m.signpost_direction = list((v.present & 8U) != 0, "Leeds, York");
-    m.route = v.current_route == 0 ? std::nullopt : list(true, v.current_route == 1 ? "A1" : "A2");
-    m.exit_name = list(v.exit_name, "J7");
+    const NameSet& names = kFirstNames;
+    m.next_street = list((v.present & 1U) != 0, names.street);
+    m.next_route = list((v.present & 2U) != 0, names.route);
+    m.signpost_route = list((v.present & 4U) != 0, names.signpost_route);
+    m.signpost_direction = list((v.present & 8U) != 0, names.signpost);
+    if (m.signpost_direction) {
+        m.signpost_direction_phoneme_nt_sampa = names.signpost_phoneme;
+        m.signpost_direction_phoneme_nt_sampa_lang = kNameLanguage;
+    } else {
+        m.signpost_direction_phoneme_nt_sampa.reset();
+        m.signpost_direction_phoneme_nt_sampa_lang.reset();
+    }
+    m.route = v.current_route == 0
+                  ? std::nullopt
+                  : list(true, v.current_route == 1 ? names.route : names.other_route);
+    m.exit_name = list(v.exit_name, names.exit);
 }
 
 std::vector<NamesValue> names_values() {
@@ -302,18 +344,23 @@ std::vector<LandmarkValue> landmark_values(const RulesTable& rules) {
         speed = 2 * *distance_thresholds.rbegin() / *time_thresholds.rbegin();
     }
 
-    std::vector<OptNumber> counts = {std::nullopt, -1, 0, 1};
+    // Each list puts the values a host sends before those that probe a
+    // threshold or a missing value: of the values that give one outcome, the
+    // grid keeps the first, and the examples show it.
+    std::vector<OptNumber> counts = {1, 0};
     for (double limit : count_limits) {
         counts.insert(counts.end(), {limit, just_above(limit)});
     }
-    std::vector<OptNumber> importances = {std::nullopt};
+    counts.insert(counts.end(), {-1, std::nullopt});
+    std::vector<OptNumber> importances;
     for (double threshold : importance_thresholds) {
-        importances.insert(importances.end(), {just_below(threshold), threshold});
+        importances.insert(importances.end(), {threshold, just_below(threshold)});
     }
     if (importance_thresholds.empty()) {
         importances.emplace_back(1);
     }
-    std::vector<OptNumber> first_distances = {std::nullopt};
+    importances.emplace_back(std::nullopt);
+    std::vector<OptNumber> first_distances;
     for (double threshold : distance_thresholds) {
         first_distances.insert(first_distances.end(), {threshold, just_above(threshold)});
     }
@@ -321,6 +368,7 @@ std::vector<LandmarkValue> landmark_values(const RulesTable& rules) {
         first_distances.insert(first_distances.end(),
                                {speed * threshold, just_above(speed * threshold)});
     }
+    first_distances.emplace_back(std::nullopt);
 
     std::vector<LandmarkValue> out;
     out.push_back({std::nullopt, std::nullopt});
@@ -331,7 +379,7 @@ std::vector<LandmarkValue> landmark_values(const RulesTable& rules) {
                 for (const auto& first : first_distances) {
                     LandmarkMap map{{kind, LandmarkRecord{importance, count, first}}};
                     if (first) {
-                        for (OptNumber s : {OptNumber{}, OptNumber{0}, OptNumber{speed}}) {
+                        for (OptNumber s : {OptNumber{speed}, OptNumber{}, OptNumber{0}}) {
                             out.push_back({map, s});
                         }
                     } else {
@@ -492,36 +540,323 @@ std::string second_key(const ContentTable& c) {
     return key;
 }
 
+// ---------------------------------------------------------------- examples
+
+// The host values behind a content: the maneuver record and the speed, and
+// how far they stray from what a host sends (see `oddity`).
+struct Origin {
+    Maneuver record;
+    OptNumber speed;
+    int oddity = std::numeric_limits<int>::max();
+};
+
+// The same, viewed while the grid runs: copied only when it is kept.
+struct OriginView {
+    const Maneuver* record;
+    OptNumber speed;
+    int oddity;
+};
+
+bool is_whole(double value) { return std::trunc(value) == value; }
+
+// How far a grid event strays from what a host sends: each value that only
+// probes a reader's refusal or the far side of a threshold counts one. The
+// examples keep, for each prompt id, an event that counts least.
+int oddity(const Maneuver& m, const OptNumber& speed) {
+    int score = 0;
+    score += m.street_road_class ? 0 : 1;
+    score += m.next_street_road_class ? 0 : 1;
+    // A highway is continued or left from a highway.
+    const std::string_view id = m.id.value_or("");
+    if ((id.starts_with("CONTINUE_") || id.starts_with("LEAVE_")) &&
+        m.street_road_class.value_or("").find("HIGHWAY") == std::string::npos) {
+        ++score;
+    }
+    if (m.extra_integer && !(*m.extra_integer > 0 && is_whole(*m.extra_integer))) {
+        ++score;
+    }
+    if (m.side_of_destination && *m.side_of_destination == "BEHIND") {
+        ++score;
+    }
+    if (m.lane_information) {
+        score += m.lane_information->empty() ? 1 : 0;
+        for (double lane : *m.lane_information) {
+            score += lane >= -1 && lane <= 2 ? 0 : 2;
+        }
+    }
+    if (m.natural_guidance) {
+        for (const auto& [kind, record] : *m.natural_guidance) {
+            score += std::find(kLandmarkKinds.begin(), kLandmarkKinds.end(), kind) !=
+                             kLandmarkKinds.end()
+                         ? 0
+                         : 1;
+            score += record.importance ? 0 : 1;
+            score += record.count && *record.count > 0 && is_whole(*record.count) ? 0 : 1;
+            if (record.dist_to_first_element && !is_whole(*record.dist_to_first_element)) {
+                ++score;
+            }
+        }
+        if (speed && *speed == 0) {
+            ++score;
+        }
+    }
+    return score;
+}
+
+// How the event counts its maneuvers: one, a first one whose successor
+// gives no message, or a pair.
+enum class Shape { single, first_alone, pair };
+
+// The event kept for one prompt id.
+struct Example {
+    const char* trigger = nullptr;  // the host's trigger
+    Shape shape = Shape::single;
+    Origin first;
+    std::optional<Origin> second;
+    int oddity = std::numeric_limits<int>::max();
+    // A notice's switches.
+    const char* speed_camera = nullptr;
+    const char* speed_warner = nullptr;
+    std::optional<bool> above_speed_limit;
+};
+
+// The far announcements are the ones a host raises least.
+int trigger_oddity(std::string_view trigger) {
+    return trigger == "RANGE" || trigger == "REMINDER" ? 1 : 0;
+}
+
+// A first maneuver's distance that does not suit the trigger: the far
+// announcement comes from afar, the last one with a distance within a
+// kilometer, the one as the maneuver comes from close by.
+int distance_oddity(std::string_view trigger, const OptNumber& meters) {
+    if (!meters) {
+        return 1;
+    }
+    if (trigger == "RANGE") {
+        return *meters < 1000 ? 1 : 0;
+    }
+    if (trigger == "REMINDER") {
+        return *meters < 300 ? 1 : 0;
+    }
+    if (trigger == "ACTION") {
+        return *meters > 150 ? 1 : 0;
+    }
+    return *meters > 1000 ? 1 : 0;
+}
+
+// The least odd event of each prompt id found so far.
+class Examples {
+public:
+    void offer(const std::string& id, const char* trigger, Shape shape, const Origin& first,
+               const Origin* second) {
+        const int score =
+            first.oddity + (second != nullptr ? second->oddity : 0) + trigger_oddity(trigger);
+        Example& kept = examples_[id];
+        if (score >= kept.oddity) {
+            return;
+        }
+        kept.trigger = trigger;
+        kept.shape = shape;
+        kept.first = first;
+        kept.second = second != nullptr ? std::optional<Origin>(*second) : std::nullopt;
+        kept.oddity = score;
+    }
+
+    // A notice: the first event found is kept, the grid trying the
+    // manifest's switches first.
+    void offer_notice(const std::string& id, const Example& example) {
+        examples_.try_emplace(id, example);
+    }
+
+    const std::map<std::string, Example>& all() const { return examples_; }
+
+private:
+    std::map<std::string, Example> examples_;
+};
+
+// ---------------------------------------------------------------- realistic events
+
+// A round distance of the same class as `meters` among the thresholds: a
+// threshold stays, a point between two becomes the roundest number strictly
+// between them, the nearest to their middle.
+double round_distance(double meters, const std::set<double>& thresholds) {
+    if (thresholds.count(meters) != 0) {
+        return meters;
+    }
+    const auto above = thresholds.upper_bound(meters);
+    if (above == thresholds.end()) {
+        return meters;  // beyond every limit the grid's point is a round one
+    }
+    const double high = *above;
+    const double low = above == thresholds.begin() ? 0 : *std::prev(above);
+    const double middle = (low + high) / 2;
+    for (double step : {1000.0, 500.0, 100.0, 50.0, 10.0, 5.0, 1.0}) {
+        double value = std::round(middle / step) * step;
+        if (value <= low) {
+            value += step;
+        } else if (value >= high) {
+            value -= step;
+        }
+        if (value > low && value < high) {
+            return value;
+        }
+    }
+    return meters;
+}
+
+// The distance as a host gives it: meters below a kilometre, kilometres
+// from there on.
+void set_host_distance(Maneuver& m, double meters) {
+    m.dist_to = meters;
+    const bool kilometers = meters >= 1000;
+    m.dist_unit = kilometers ? "KILOMETERS" : "METERS";
+    m.dist_to_unit_string = text::format_number(kilometers ? meters / 1000 : meters);
+}
+
+// A round value in place of one that probes the near side of a threshold:
+// one step beyond the round value, on the side the grid's value lies.
+double round_value(double value) {
+    const double scale = std::fabs(value) >= 1 ? 1 : 10;
+    const double scaled = value * scale;
+    const double nearest = std::round(scaled);
+    if (scaled == nearest) {
+        return value;
+    }
+    return (scaled < nearest ? nearest - 1 : nearest + 1) / scale;
+}
+
+void round_landmarks(Maneuver& m) {
+    if (!m.natural_guidance) {
+        return;
+    }
+    for (auto& [kind, record] : *m.natural_guidance) {
+        for (OptNumber* value : {&record.importance, &record.count, &record.dist_to_first_element}) {
+            if (*value) {
+                *value = round_value(**value);
+            }
+        }
+    }
+}
+
+// Both road classes, as a host gives them: a highway entry leads onto a
+// highway, a highway turn from one; a maneuver stays on its class.
+void set_host_road_classes(Maneuver& m) {
+    const std::string_view id = m.id.value_or("");
+    if (id == "ENTER_URBAN_HIGHWAY") {
+        m.next_street_road_class = "URBAN_HIGHWAY";
+    } else if (id.starts_with("ENTER_HIGHWAY")) {
+        m.next_street_road_class = "HIGHWAY";
+    } else if (id.starts_with("LEAVE_")) {
+        m.next_street_road_class = "STREET";
+    } else if (!m.next_street_road_class) {
+        m.next_street_road_class = m.street_road_class;
+    }
+}
+
+// Gives the maneuver the names of `to` where it has those of `from`.
+void rename(Maneuver& m, const NameSet& from, const NameSet& to) {
+    const std::array<std::pair<const char*, const char*>, 8> names = {{
+        {from.street, to.street},
+        {from.street_phoneme, to.street_phoneme},
+        {from.route, to.route},
+        {from.other_route, to.other_route},
+        {from.signpost_route, to.signpost_route},
+        {from.signpost, to.signpost},
+        {from.signpost_phoneme, to.signpost_phoneme},
+        {from.exit, to.exit},
+    }};
+    const auto rename_text = [&names](std::string& text) {
+        for (const auto& [old_name, new_name] : names) {
+            if (text == old_name) {
+                text = new_name;
+                return;
+            }
+        }
+    };
+    for (auto* list : {&m.next_street, &m.next_route, &m.signpost_route, &m.signpost_direction,
+                       &m.route, &m.exit_name}) {
+        if (*list) {
+            for (NameEntry& entry : **list) {
+                rename_text(entry.text);
+            }
+        }
+    }
+    for (auto* phoneme :
+         {&m.next_street_phoneme_nt_sampa, &m.next_route_phoneme_nt_sampa,
+          &m.signpost_route_phoneme_nt_sampa, &m.signpost_direction_phoneme_nt_sampa,
+          &m.route_phoneme_nt_sampa, &m.exit_name_phoneme_nt_sampa}) {
+        if (*phoneme) {
+            rename_text(**phoneme);
+        }
+    }
+}
+
+// Gives the street its phonetic form, when it is one of the sets' streets.
+void add_street_phoneme(Maneuver& m) {
+    if (!m.next_street || m.next_street->empty()) {
+        return;
+    }
+    for (const NameSet* names : {&kFirstNames, &kSecondNames}) {
+        if (m.next_street->front().text == names->street) {
+            m.next_street_phoneme_nt_sampa = names->street_phoneme;
+            m.next_street_phoneme_nt_sampa_lang = kNameLanguage;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- trigger parts
+
+// A content and the least odd event that gave it.
+struct Part {
+    ContentTable content;
+    Origin origin;
+};
+
 // The contents of one trigger, one per distinct reading of the prompt id.
 struct TriggerParts {
-    std::map<std::string, ContentTable> singles;
-    std::map<std::string, ContentTable> firsts;
-    std::map<std::string, ContentTable> seconds;
+    std::map<std::string, Part> singles;
+    std::map<std::string, Part> firsts;
+    std::map<std::string, Part> seconds;
 
-    void add(const char* order, ContentTable content) {
-        if (std::string_view(order) == "second") {
-            seconds.try_emplace(second_key(content), std::move(content));
-        } else {
-            auto& parts = std::string_view(order) == "single" ? singles : firsts;
-            parts.try_emplace(first_key(content), std::move(content));
+    // `origin` is the event that gave the content, when examples are kept.
+    void add(const char* order, ContentTable content, const OriginView* origin) {
+        std::map<std::string, Part>& parts = std::string_view(order) == "second"  ? seconds
+                                             : std::string_view(order) == "single" ? singles
+                                                                                   : firsts;
+        const std::string key =
+            &parts == &seconds ? second_key(content) : first_key(content);
+        Part& part = parts.try_emplace(key, std::move(content)).first->second;
+        if (origin != nullptr && origin->oddity < part.origin.oddity) {
+            part.origin = Origin{*origin->record, origin->speed, origin->oddity};
         }
     }
 
     // A first maneuver is spoken alone when the second record gives no
-    // message, and with every second one otherwise.
-    void compose(std::set<std::string>& ids) const {
-        const auto add_id = [&ids](const PromptTable& table) {
-            if (table.prompt_id) {
-                ids.insert(*table.prompt_id);
+    // message, and with every second one otherwise. When the grid runs no
+    // single maneuvers (their contents being the first ones'), a first one
+    // alone stands for a single one.
+    void compose(std::set<std::string>& ids, const char* trigger, bool firsts_stand_for_singles,
+                 Examples* examples) const {
+        const auto add_id = [&](const PromptTable& table, Shape shape, const Part& first,
+                                const Part* second) {
+            if (!table.prompt_id) {
+                return;
+            }
+            ids.insert(*table.prompt_id);
+            if (examples != nullptr) {
+                examples->offer(*table.prompt_id, trigger, shape, first.origin,
+                                second != nullptr ? &second->origin : nullptr);
             }
         };
         for (const auto& [key, single] : singles) {
-            add_id(get_prompt_table(single, std::nullopt));
+            add_id(get_prompt_table(single.content, std::nullopt), Shape::single, single, nullptr);
         }
+        const Shape alone = firsts_stand_for_singles ? Shape::single : Shape::first_alone;
         for (const auto& [key, first] : firsts) {
-            add_id(get_prompt_table(first, std::nullopt));
+            add_id(get_prompt_table(first.content, std::nullopt), alone, first, nullptr);
             for (const auto& [next_key, second] : seconds) {
-                add_id(get_prompt_table(first, second));
+                add_id(get_prompt_table(first.content, second.content), Shape::pair, first,
+                       &second);
             }
         }
     }
@@ -637,14 +972,19 @@ std::vector<const char*> distinct_triggers(const RulesTable& rules) {
     for (std::size_t i = 0; i < kRuleCount; ++i) {
         named_triggers(rules.get(static_cast<Rule>(i)), named);
     }
-    std::vector<const char*> out;
-    bool plain_taken = false;
+    // The trigger that stands for the ones no rule names: "DISTANCE", the
+    // announcement a host raises most, when it is one of them.
+    const char* plain = nullptr;
     for (const char* trigger : kInstructionTriggers) {
-        if (named.count(get_trigger(trigger)) != 0) {
+        if (named.count(get_trigger(trigger)) == 0 &&
+            (plain == nullptr || std::string_view(trigger) == "DISTANCE")) {
+            plain = trigger;
+        }
+    }
+    std::vector<const char*> out;
+    for (const char* trigger : kInstructionTriggers) {
+        if (named.count(get_trigger(trigger)) != 0 || trigger == plain) {
             out.push_back(trigger);
-        } else if (!plain_taken) {
-            out.push_back(trigger);
-            plain_taken = true;
         }
     }
     return out;
@@ -670,7 +1010,8 @@ public:
                            : std::vector<const char*>(kInstructionTriggers.begin(),
                                                       kInstructionTriggers.end())),
           rules_(get_selection_rules(table, voice_settings)),
-          distances_(distance_points(table)),
+          distance_thresholds_(distance_thresholds(table)),
+          distances_(distance_points(distance_thresholds_)),
           names_(names_values()),
           turns_(turn_values(table)),
           landmarks_(landmark_values(table)),
@@ -713,13 +1054,93 @@ public:
                     explore(head, d);
                 }
             }
-            parts.compose(ids_);
+            parts.compose(ids_, trigger, single_like_first_, examples_);
         }
         return {ids_.begin(), ids_.end()};
     }
 
+    // Keeps an event for every id that `run` finds.
+    void keep_examples(Examples* examples) { examples_ = examples; }
+
+    // The example of each id, as a host writes it: after `run` with
+    // `keep_examples`.
+    std::vector<PromptExample> examples() const {
+        std::vector<PromptExample> out;
+        std::size_t index = 0;
+        for (const auto& [id, example] : examples_->all()) {
+            out.push_back({id, host_event(id, example, index++ % 2 == 1)});
+        }
+        return out;
+    }
+
 private:
     using Cache = std::unordered_map<std::size_t, std::size_t>;
+
+    // The prompt id that a call composes for the event.
+    std::optional<std::string> composed_id(InputTable input) const {
+        auto [message, next] = extract_call(input);
+        if (!message) {
+            return std::nullopt;
+        }
+        auto table = select(*message, next ? &*next : nullptr, rules_);
+        return table ? table->prompt_id : std::nullopt;
+    }
+
+    // The example's event, as a host writes it: every input value that the
+    // trigger reads is set, so that the event gives its id whatever came
+    // before it. The grid's event is made to look like a host's step by
+    // step (the second maneuver's own names, round distances and landmark
+    // values, a phonetic form for the street where `street_phoneme`), each
+    // step kept only where the event still gives the id.
+    nlohmann::json host_event(const std::string& id, const Example& example,
+                              bool street_phoneme) const {
+        InputTable event;
+        event.trigger = example.trigger;
+        if (example.speed_camera != nullptr) {
+            event.speed_camera = example.speed_camera;
+            event.speed_warner = example.speed_warner;
+            event.above_speed_limit = example.above_speed_limit;
+            return event_to_json(event,
+                                 {"trigger", "speed_camera", "speed_warner", "above_speed_limit"});
+        }
+        event.maneuver_count = example.shape == Shape::single ? 1 : 2;
+        event.maneuver_1 = example.first.record;
+        if (example.second) {
+            event.maneuver_2 = example.second->record;
+        }
+        event.current_speed_in_m_s = example.first.speed;
+
+        const auto improve = [&](std::optional<Maneuver> InputTable::*slot, auto step) {
+            if (!(event.*slot)) {
+                return;
+            }
+            InputTable candidate = event;
+            step(*(candidate.*slot));
+            if (composed_id(candidate) == id) {
+                event = std::move(candidate);
+            }
+        };
+        improve(&InputTable::maneuver_2,
+                [](Maneuver& m) { rename(m, kFirstNames, kSecondNames); });
+        for (auto slot : {&InputTable::maneuver_1, &InputTable::maneuver_2}) {
+            improve(slot, set_host_road_classes);
+            improve(slot, [this](Maneuver& m) {
+                if (m.dist_to) {
+                    set_host_distance(m, round_distance(*m.dist_to, distance_thresholds_));
+                }
+            });
+            improve(slot, round_landmarks);
+            if (street_phoneme) {
+                improve(slot, add_street_phoneme);
+            }
+        }
+        if (example.shape == Shape::single) {
+            return event_to_json(
+                event, {"trigger", "maneuver_count", "maneuver_1", "current_speed_in_m_s"});
+        }
+        return event_to_json(event, {"trigger", "maneuver_count", "maneuver_1", "maneuver_2",
+                                     "current_speed_in_m_s"});
+    }
 
     Maneuver& record() { return *input_.maneuver_1; }
 
@@ -745,6 +1166,14 @@ private:
                             if (auto table = select(*message, nullptr, rules_);
                                 table && table->prompt_id) {
                                 ids_.insert(*table->prompt_id);
+                                if (examples_ != nullptr) {
+                                    Example notice;
+                                    notice.trigger = trigger;
+                                    notice.speed_camera = camera;
+                                    notice.speed_warner = warner;
+                                    notice.above_speed_limit = above;
+                                    examples_->offer_notice(*table->prompt_id, notice);
+                                }
                             }
                         }
                     }
@@ -1085,12 +1514,22 @@ private:
             return;
         }
         const bool ignored = is_ignored_warning(rules_, *message);
+        const OptNumber& speed = input_.current_speed_in_m_s;
+        const int odd = examples_ != nullptr ? oddity(record(), speed) : 0;
+        // A second maneuver's distance counts from the first one.
+        const OriginView second{&record(), speed, odd};
+        const OriginView first{&record(), speed,
+                               examples_ != nullptr
+                                   ? odd + distance_oddity(*input_.trigger, record().dist_to)
+                                   : 0};
         for (const char* order : orders_) {
-            if (ignored && std::string_view(order) != "second") {
+            const bool is_second = std::string_view(order) == "second";
+            if (ignored && !is_second) {
                 continue;
             }
             message->order = Word::lasting(order);  // one of the literal orders
-            parts_->add(order, _select_instruction(*message, rules_));
+            parts_->add(order, _select_instruction(*message, rules_),
+                        examples_ == nullptr ? nullptr : is_second ? &second : &first);
         }
     }
 
@@ -1101,6 +1540,7 @@ private:
     SelectionRules rules_;
     InputTable input_;
     std::string trigger_;
+    std::set<double> distance_thresholds_;
     std::vector<double> distances_;
     std::array<std::vector<std::size_t>, kGroups> classes_;
     std::array<std::size_t, kGroups> class_count_{};
@@ -1114,6 +1554,7 @@ private:
     std::array<Cache, kGroups> caches_;
     std::unordered_map<const nlohmann::json*, std::string> setting_texts_;
     TriggerParts* parts_ = nullptr;
+    Examples* examples_ = nullptr;
     std::set<std::string> ids_;
 };
 
@@ -1133,6 +1574,14 @@ std::vector<std::string> _reachable_prompt_ids_unpruned(const RulesTable& rules,
 
 std::vector<std::string> reachable_prompt_ids(const RulesTable& rules) {
     return reachable_prompt_ids(rules, kAllLandmarks);
+}
+
+std::vector<PromptExample> prompt_examples(const RulesTable& rules) {
+    Grid grid(rules, kAllLandmarks, true);
+    Examples examples;
+    grid.keep_examples(&examples);
+    grid.run();
+    return grid.examples();
 }
 
 }  // namespace routespeak

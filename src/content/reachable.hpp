@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "config/rules.hpp"
 #include "routespeak/input.hpp"
 
@@ -28,6 +30,22 @@ std::vector<std::string> reachable_prompt_ids(const RulesTable& rules,
 // only take landmarks away (natural guidance off, a landmark kind off), so
 // these are the ids under natural guidance on with every kind on.
 std::vector<std::string> reachable_prompt_ids(const RulesTable& rules);
+
+// A host event that makes the engine compose a prompt id.
+struct PromptExample {
+    std::string prompt_id;
+    // One JSON object, as the command-line host and apply_event read it,
+    // that sets every input value the event's trigger reads (null where a
+    // value is absent), so that it gives its id whatever came before it.
+    nlohmann::json event;
+};
+
+// One example for each id of reachable_prompt_ids(rules), in the same order.
+// Of the grid's events for an id it takes one that a host could have sent
+// (known values, both road classes, the announcements raised most) and
+// gives it the look of a host's event: real-looking names, a phonetic form
+// for some of them, round distances in meters or kilometers.
+std::vector<PromptExample> prompt_examples(const RulesTable& rules);
 
 // The same grid without the knowledge of which maneuver classes choose a
 // landmark or ask the highway entry rule: slower, and for tests, which check

@@ -1,5 +1,6 @@
 #include "translations/helpers.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -269,6 +270,13 @@ SentenceRule SentenceRule::pattern(std::string pattern, std::string replacement,
                         max_replacements);
 }
 
+SentenceRule SentenceRule::anchored_pattern(std::string anchor, std::string pattern,
+                                            std::string replacement, long max_replacements) {
+    SentenceRule rule(Kind::pattern, std::move(pattern), std::move(replacement), max_replacements);
+    rule.anchor_ = std::move(anchor);
+    return rule;
+}
+
 SentenceRule SentenceRule::literal(std::string from, std::string to, long max_replacements) {
     return SentenceRule(Kind::literal, std::move(from), std::move(to), max_replacements);
 }
@@ -289,11 +297,35 @@ std::string SentenceRule::apply(std::string_view text) const {
     return std::string(text);
 }
 
+bool SentenceRule::may_apply(std::string_view text) const {
+    const std::string_view needed = kind_ == Kind::pattern ? std::string_view(anchor_) : from_;
+    if (!needed.empty() && text.find(needed) == std::string_view::npos) {
+        return false;
+    }
+    if (needs_decimal_point_) {
+        for (std::size_t at = text.find('.'); at != std::string_view::npos; at = text.find('.', at + 1)) {
+            if (at > 0 && is_digit(text[at - 1]) && at + 1 < text.size() && is_digit(text[at + 1])) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
 std::string apply_sentence_rules(std::string sentence, std::span<const SentenceRule> rules) {
+    // Masking only takes bytes away, so a rule that cannot apply to the
+    // sentence cannot apply to it masked either.
+    const auto applies = [&sentence](const SentenceRule& rule) { return rule.may_apply(sentence); };
+    if (std::none_of(rules.begin(), rules.end(), applies)) {
+        return sentence;
+    }
     return rewrite_unprotected(std::move(sentence), [rules](std::string_view text) {
         std::string out(text);
         for (const SentenceRule& rule : rules) {
-            out = rule.apply(out);
+            if (rule.may_apply(out)) {
+                out = rule.apply(out);
+            }
         }
         return out;
     });
@@ -301,8 +333,11 @@ std::string apply_sentence_rules(std::string sentence, std::span<const SentenceR
 
 SentenceRule anchored_decimal_comma(std::string_view anchor, bool one_digit_each) {
     const std::string digits = one_digit_each ? "%d" : "%d+";
-    return SentenceRule::pattern(
+    SentenceRule rule = SentenceRule::anchored_pattern(
+        std::string(anchor),
         "(" + escape_pattern_string(anchor) + "%s" + digits + ")%.(" + digits + "%s)", "%1,%2");
+    rule.needs_decimal_point_ = true;
+    return rule;
 }
 
 }  // namespace routespeak::lang

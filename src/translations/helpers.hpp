@@ -129,10 +129,17 @@ class SentenceRule {
 public:
     static SentenceRule pattern(std::string pattern, std::string replacement,
                                 long max_replacements = -1);
+    // A pattern whose every match holds the text `anchor`: a sentence
+    // without it is passed over without matching.
+    static SentenceRule anchored_pattern(std::string anchor, std::string pattern,
+                                         std::string replacement, long max_replacements = -1);
     static SentenceRule literal(std::string from, std::string to, long max_replacements = -1);
     static SentenceRule word(std::string from, std::string to, long max_replacements = -1);
 
     std::string apply(std::string_view text) const;
+    // False when the rule cannot change the text: it lacks the literal text,
+    // the word or the anchor. True for a pattern without an anchor.
+    bool may_apply(std::string_view text) const;
 
 private:
     enum class Kind { pattern, literal, word };
@@ -143,10 +150,16 @@ private:
     std::string from_;
     std::string to_;
     long max_replacements_;
+    std::string anchor_;  // of a pattern; empty for none
+    bool needs_decimal_point_ = false;  // a match holds a full stop between digits
+
+    friend SentenceRule anchored_decimal_comma(std::string_view anchor, bool one_digit_each);
 };
 
 // The rules in order, each over the output of the one before, on the
-// sentence with its protected spans masked (translations/guard.hpp).
+// sentence with its protected spans masked (translations/guard.hpp). A rule
+// that cannot apply is passed over, and a sentence that no rule can change
+// is handed back as it is, without being masked.
 std::string apply_sentence_rules(std::string sentence, std::span<const SentenceRule> rules);
 
 // The anchored decimal comma as a rule: wherever `anchor` is followed by

@@ -2,9 +2,17 @@
 #include <array>
 #include <utility>
 
+#include "translations/cs-CZ/mods.hpp"
+#include "translations/da-DK/mods.hpp"
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
+#include "translations/helpers.hpp"
+#include "translations/hr-HR/mods.hpp"
 #include "translations/mods.hpp"
+#include "translations/nb-NO/mods.hpp"
+#include "translations/pl-PL/mods.hpp"
+#include "translations/sk-SK/mods.hpp"
+#include "translations/sv-SE/mods.hpp"
 
 namespace routespeak {
 
@@ -16,9 +24,18 @@ struct LanguageMods {
 };
 
 constexpr std::array kLanguages = {
+    LanguageMods{"cs-CZ", cs_cz::kMods},
+    LanguageMods{"da-DK", da_dk::kMods},
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
+    LanguageMods{"hr-HR", hr_hr::kMods},
+    LanguageMods{"nb-NO", nb_no::kMods},
+    LanguageMods{"nl-BE", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
+    LanguageMods{"nl-NL", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},
+    LanguageMods{"pl-PL", pl_pl::kMods},
+    LanguageMods{"sk-SK", sk_sk::kMods},
+    LanguageMods{"sv-SE", sv_se::kMods},
 };
 
 }  // namespace

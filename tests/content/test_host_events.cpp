@@ -2,9 +2,12 @@
 // prompt ids.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "routespeak/json_binding.hpp"
+#include "support/fixture_package.hpp"
 #include "support/packages.hpp"
 
 namespace routespeak {
@@ -147,6 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A distance the host gave no unit for is left out of the sentence.
         EventCase{"NoUnit", single("RANGE", with(junction(300), {{"dist_unit", nullptr}})),
                   "nav.-.turnkeep.-.-.-.-.-"},
+        // A traffic light that the host gives no count for cannot be named.
+        EventCase{"LandmarkWithoutCount",
+                  single("DISTANCE",
+                         with(junction(300), {{"natural_guidance", {{"traffic_light", json::object()}}}})),
+                  "nav.afterdistance.turnkeep.-.-.-.-.-"},
         // A maneuver without its distance in meters counts as near.
         EventCase{"NoMeters",
                   single("RANGE", with(with(junction(300), kHighStreet), {{"dist_to", nullptr}})),
@@ -164,6 +172,63 @@ TEST(HostEvents, CloseSecondManeuverIsImmediate) {
     apply_event(package.input(), pair("DISTANCE", junction(200), junction(151, "KEEP_RIGHT")));
     package.get_text_output();
     EXPECT_FALSE(package.last_prompt_table().contains("next_immediately"));
+}
+
+// A roundabout exit that the package has no phrase for, or a number that
+// names no exit, is spoken as the roundabout alone, never as an empty place
+// in the sentence.
+struct ExitCase {
+    const char* name;
+    double exit;
+    bool second;  // the second maneuver of a pair
+    const char* prompt_id;
+};
+
+class RoundaboutExit : public ::testing::TestWithParam<ExitCase> {};
+
+json roundabout(double exit) {
+    return {{"id", "ROUNDABOUT"},      {"street_road_class", "STREET"}, {"extra_integer", exit},
+            {"dist_to", 300},          {"dist_unit", "METERS"},         {"dist_to_unit_string", "300"}};
+}
+
+TEST_P(RoundaboutExit, IsSpokenOrLeftOut) {
+    // The package speaks the exits 1 to 4 only.
+    testing::FixturePackage fixture("en-GB");
+    json variables = json::parse(std::ifstream(fixture.folder() / "translations/en-GB/variables.json"));
+    for (int n = 5; n <= 12; ++n) {
+        variables.erase("nav.variable.TAKENTHEXIT." + std::to_string(n));
+    }
+    fixture.write("translations/en-GB/variables.json", variables.dump());
+    auto package = VoicePackage::load(fixture.folder());
+    const auto& c = GetParam();
+    apply_event(package.input(), c.second ? pair("DISTANCE", junction(200), roundabout(c.exit))
+                                          : single("DISTANCE", roundabout(c.exit)));
+    package.get_text_output();
+    EXPECT_EQ(package.last_prompt_id(), c.prompt_id);
+    ASSERT_EQ(package.result_list().size(), 1u);
+    EXPECT_EQ(package.result_list()[0].find_first_of("{}"), std::string::npos)
+        << package.result_list()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, RoundaboutExit,
+    ::testing::Values(
+        ExitCase{"Spoken", 4, false, "nav.afterdistance.exitroundabout.-.-.-.-.-"},
+        ExitCase{"BeyondThePhrases", 5, false, "nav.afterdistance.enterroundabout.-.-.-.-.-"},
+        ExitCase{"BeyondEveryPackage", 13, false, "nav.afterdistance.enterroundabout.-.-.-.-.-"},
+        ExitCase{"NotWhole", 2.5, false, "nav.afterdistance.enterroundabout.-.-.-.-.-"},
+        ExitCase{"Huge", 1e300, false, "nav.afterdistance.enterroundabout.-.-.-.-.-"},
+        ExitCase{"SecondSpoken", 2, true, "nav.afterdistance.turnkeep.-.-.exitroundabout.-.-"},
+        ExitCase{"SecondBeyond", 13, true, "nav.afterdistance.turnkeep.-.-.enterroundabout.-.-"},
+        ExitCase{"SecondNotWhole", 1.5, true,
+                 "nav.afterdistance.turnkeep.-.-.enterroundabout.-.-"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HostEvents, TheTwelfthExitIsSpoken) {
+    auto package = testing::load_package("en-GB");
+    apply_event(package.input(), single("DISTANCE", roundabout(12)));
+    package.get_text_output();
+    EXPECT_EQ(package.result_list()[0], "In 300 metres, take the twelfth exit at the roundabout.");
 }
 
 }  // namespace

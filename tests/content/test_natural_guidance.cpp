@@ -49,7 +49,8 @@ struct FilterCase {
     const char* kind;
     Number importance;
     Number count;
-    bool kept;
+    bool kept;    // by the filter
+    bool chosen;  // kept, and with a count that has a phrase
 };
 
 class LandmarkFilter : public ::testing::TestWithParam<FilterCase> {};
@@ -57,23 +58,31 @@ class LandmarkFilter : public ::testing::TestWithParam<FilterCase> {};
 TEST_P(LandmarkFilter, ImportanceAndCount) {
     const testing::Rules rules(kLandmarkRules);
     const auto& c = GetParam();
+    const auto kept = _filter_element_array(one(c.kind, c.importance, c.count),
+                                            rules.selection.get(Rule::natural_guidance_importance_threshold),
+                                            rules.selection.get(Rule::natural_guidance_count_limit));
+    EXPECT_EQ(kept.size(), c.kept ? 1u : 0u);
     const auto chosen = choose(rules.selection, one(c.kind, c.importance, c.count));
-    EXPECT_EQ(chosen.has_value(), c.kept);
+    EXPECT_EQ(chosen.has_value(), c.chosen);
     if (chosen) {
         EXPECT_EQ(chosen->type, c.kind);
         EXPECT_EQ(chosen->count, c.count);
     }
 }
 
+// An element without importance or count passes the filter unchecked; a
+// traffic light or stop sign whose count has no phrase (none, 9, 1.5) is not
+// chosen, so that no sentence holds an empty landmark.
 INSTANTIATE_TEST_SUITE_P(Filter, LandmarkFilter,
-                         ::testing::Values(FilterCase{"traffic_light", 0.5, 1, true},
-                                           FilterCase{"traffic_light", 0.49, 1, false},
-                                           FilterCase{"stop_sign", 1, 3, true},
-                                           FilterCase{"stop_sign", 1, 4, false},
-                                           FilterCase{"stop_sign", 1, -1, false},
-                                           FilterCase{"stop_sign", 0.1, std::nullopt, true},
-                                           FilterCase{"traffic_light", std::nullopt, 9, true},
-                                           FilterCase{"t_junction", 0, 9, true}));
+                         ::testing::Values(FilterCase{"traffic_light", 0.5, 1, true, true},
+                                           FilterCase{"traffic_light", 0.49, 1, false, false},
+                                           FilterCase{"stop_sign", 1, 3, true, true},
+                                           FilterCase{"stop_sign", 1, 4, false, false},
+                                           FilterCase{"stop_sign", 1, -1, false, false},
+                                           FilterCase{"stop_sign", 0.1, std::nullopt, true, false},
+                                           FilterCase{"traffic_light", std::nullopt, 9, true, false},
+                                           FilterCase{"traffic_light", 0.5, 1.5, true, false},
+                                           FilterCase{"t_junction", 0, 9, true, true}));
 
 TEST(LandmarkChoice, PriorityAndVoiceSettings) {
     const NaturalGuidanceTable stop_and_end = {{"stop_sign", LandmarkRecord{1, 1, std::nullopt}},
@@ -163,6 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
                       AdjustCase{"single", 80, 0, 2},             // standing: infinite time
                       AdjustCase{"single", std::nullopt, 1, 2},   // no first distance
                       AdjustCase{"second", 10, 1, 2}));           // never for the second
+
+TEST(CountAdjustment, GivesACountToALandmarkWithoutOne) {
+    const testing::Rules rules(kLandmarkRules);
+    // Close: spoken without an ordinal. Far, or as the second maneuver's:
+    // no count to speak, so no landmark.
+    const auto close = choose(rules.selection, one("stop_sign", 1, std::nullopt, 30));
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->count, 0);
+    EXPECT_FALSE(choose(rules.selection, one("stop_sign", 1, std::nullopt, 80)));
+    EXPECT_FALSE(choose(rules.selection, one("stop_sign", 1, std::nullopt, 30), "second"));
+}
 
 TEST(ExcludesDistance, LandmarkInPlaceOfTheDistance) {
     const ConfigNode keep = rule(R"({"Setting": true})");

@@ -86,6 +86,38 @@ TEST(Reachable, ShippedRulesQuicklySorted) {
     }
 }
 
+// The roundabout rows that language packages hold: a roundabout as it comes,
+// alone or with each kind of second maneuver, a highway turn that stays on
+// its road among them.
+TEST(Reachable, EveryRoundaboutRowIsComposed) {
+    for (const char* id : {
+             "nav.-.enterroundabout.-.-.-.-.-",
+             "nav.-.enterroundabout.-.-.arrive.-.goal",
+             "nav.-.exitroundabout.-.-.-.-.-",
+             "nav.-.exitroundabout.-.-.arrive.-.goal",
+             "nav.-.exitroundabout.-.-.join.-.highway",
+             "nav.-.exitroundabout.-.-.makeuturn.-.-",
+             "nav.-.exitroundabout.-.-.makeuturn.-.landmark",
+             "nav.-.exitroundabout.-.-.takeferry.-.-",
+             "nav.-.exitroundabout.-.-.takeferry.-.direction",
+             "nav.-.exitroundabout.-.-.takeferry.-.direction-landmark",
+             "nav.-.exitroundabout.-.-.takeferry.-.landmark",
+             "nav.-.exitroundabout.-.-.turnkeep.-.-",
+             "nav.-.exitroundabout.-.-.turnkeep.-.direction",
+             "nav.-.exitroundabout.-.-.turnkeep.-.direction-landmark",
+             "nav.-.exitroundabout.-.-.turnkeep.-.landmark",
+             "nav.-.exitroundabout.-.-.turnkeep.tocontinue.direction",
+         }) {
+        EXPECT_TRUE(holds(shipped_ids(), id)) << id;
+    }
+    // A far announcement keeps its second maneuver to the move.
+    for (const auto& id : shipped_ids()) {
+        if (id.ends_with(".turnkeep.tocontinue.direction")) {
+            EXPECT_TRUE(id.starts_with("nav.-.") || id.starts_with("nav.now.")) << id;
+        }
+    }
+}
+
 TEST(Reachable, FollowsTheRulesTable) {
     auto table = testing::shipped_rules_json();
     // No follow form, no exit names, no landmarks.
@@ -175,6 +207,73 @@ TEST(PromptsCommand, ListsTheIdsAndTheMissingOnes) {
                         });
     EXPECT_EQ(expected.size(), all.size() - 2);
     EXPECT_EQ(lines(run("prompts --missing --package " + folder)), expected);
+}
+
+// The examples of a package, fed to the speak command one after the other,
+// give their ids and sentences again: each event sets all that its trigger
+// reads, whatever came before it.
+TEST(PromptsCommand, ExamplesSpeakAsTheyAreShown) {
+    const auto ids = lines(run("prompts --package en-GB"));
+    for (const char* format : {"", " --format tts01"}) {
+        const auto examples = lines(run(std::string("prompts --package en-GB --examples") + format));
+        ASSERT_EQ(examples.size(), ids.size()) << format;
+        std::string events;
+        std::vector<nlohmann::json> shown;
+        for (std::size_t i = 0; i < examples.size(); ++i) {
+            shown.push_back(nlohmann::json::parse(examples[i]));
+            EXPECT_EQ(shown.back().at("prompt_id"), ids[i]);
+            events += shown.back().at("event").dump() + "\n";
+        }
+        const auto spoken = lines(run("speak --package en-GB --json", events));
+        ASSERT_EQ(spoken.size(), shown.size()) << format;
+        for (std::size_t i = 0; i < spoken.size(); ++i) {
+            const auto out = nlohmann::json::parse(spoken[i]);
+            EXPECT_EQ(out.at("prompt_id"), shown[i].at("prompt_id")) << shown[i].dump();
+            EXPECT_EQ(out.at("result"), shown[i].at("result")) << shown[i].dump();
+        }
+    }
+}
+
+TEST(PromptsCommand, ExamplesLookLikeAHostsEvents) {
+    const RulesTable rules = RulesTable::from_json(testing::shipped_rules_json());
+    const auto examples = prompt_examples(rules);
+    ASSERT_EQ(examples.size(), shipped_ids().size());
+    std::size_t phonetic_streets = 0;
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        const auto& event = examples[i].event;
+        EXPECT_EQ(examples[i].prompt_id, shipped_ids()[i]);
+        for (const char* slot : {"maneuver_1", "maneuver_2"}) {
+            if (!event.contains(slot) || event[slot].is_null()) {
+                continue;
+            }
+            const auto& m = event[slot];
+            const std::string where = examples[i].prompt_id + " " + slot;
+            // The road after the maneuver has its class, as the road before.
+            EXPECT_TRUE(!m.contains("street_road_class") || m.contains("next_street_road_class"))
+                << where;
+            // A round distance, with its unit and text.
+            ASSERT_TRUE(m.contains("dist_to")) << where;
+            EXPECT_TRUE(m.at("dist_to").is_number_integer()) << where;
+            EXPECT_EQ(m.at("dist_unit"), m.at("dist_to").get<int>() >= 1000 ? "KILOMETERS" : "METERS")
+                << where;
+            if (m.contains("natural_guidance")) {
+                for (const auto& [kind, landmark] : m["natural_guidance"].items()) {
+                    EXPECT_TRUE(landmark.contains("count") && landmark["count"].is_number_integer() &&
+                                landmark["count"].get<int>() > 0)
+                        << where;
+                }
+            }
+            if (m.contains("extra_integer")) {
+                EXPECT_GT(m["extra_integer"].get<double>(), 0) << where;
+            }
+            phonetic_streets += m.contains("next_street_phoneme_nt_sampa") ? 1 : 0;
+        }
+        if (event.contains("maneuver_2") && event["maneuver_2"].contains("next_street") &&
+            event["maneuver_1"].contains("next_street")) {
+            EXPECT_NE(event["maneuver_1"]["next_street"], event["maneuver_2"]["next_street"]);
+        }
+    }
+    EXPECT_GT(phonetic_streets, 0u);
 }
 
 TEST(SpeakCommand, JsonGivesThePromptIdOfAnInstruction) {

@@ -137,5 +137,57 @@ TEST(JsonBinding, LaterEventsDoNotCopyWhatTheHostStoredBefore) {
     EXPECT_EQ(package.input().main_attribute_array->size(), 300'001u);
 }
 
+TEST(JsonBinding, WritesARecordAsItReadsIt) {
+    const json record = json::parse(R"({
+        "id": "LEAVE_HIGHWAY", "street_road_class": "HIGHWAY", "next_street_road_class": "STREET",
+        "dist_to": 1500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5",
+        "natural_guidance": {"stop_sign": {"importance": 0.5, "count": 2, "dist_to_first_element": 60},
+                             "traffic_light": {}},
+        "extra_integer": 2.5, "turn": "KEEP_LEFT", "exits_left": 1, "exits_right": 0,
+        "side_of_destination": "LEFT", "lane_information": [1, 0, -1],
+        "next_street": [{"text": "High Street", "language_code": "en"}, {"text": "A34"}],
+        "next_street_phoneme_nt_sampa": "\"haI \"stri:t", "next_street_phoneme_nt_sampa_lang": "en",
+        "next_route": [], "route": [{"text": "M40"}], "route_phoneme_nt_sampa": "Em f@:ti",
+        "signpost_route": [{"text": "M4"}], "signpost_route_phoneme_nt_sampa_lang": "en",
+        "signpost_direction": [{"text": "London, Oxford"}],
+        "signpost_direction_phoneme_nt_sampa": "\"lVn.d@n<break>\"Qks.f@d",
+        "signpost_direction_phoneme_nt_sampa_lang": "en",
+        "exit_name": [{"text": "9", "language_code": null}],
+        "exit_name_phoneme_nt_sampa": "naIn", "exit_name_phoneme_nt_sampa_lang": "en"})");
+    json expected = record;
+    expected["exit_name"][0].erase("language_code");  // null: absent
+    const json written = maneuver_to_json(maneuver_from_json(record));
+    EXPECT_EQ(written, expected);
+    // Whole numbers without a fraction, as a host writes them.
+    EXPECT_EQ(written["dist_to"].dump(), "1500");
+    EXPECT_EQ(maneuver_to_json(Maneuver{}), json::object());
+}
+
+TEST(JsonBinding, EventSetsTheNamedValues) {
+    InputTable input;
+    input.trigger = "SAFETY_CAMERA_WARNER";
+    input.above_speed_limit = true;
+    input.maneuver_2 = Maneuver{};
+    input.maneuver_2->id = "END";
+    input.voice_settings = TextMap{{"tts_output_format", "raw"}};
+    const json event = event_to_json(
+        input, {"trigger", "above_speed_limit", "speed_camera", "maneuver_1", "maneuver_2",
+                "current_speed_in_m_s", "voice_settings"});
+    EXPECT_EQ(event, json::parse(R"({"trigger": "SAFETY_CAMERA_WARNER", "above_speed_limit": true,
+                                     "speed_camera": null, "maneuver_1": null,
+                                     "maneuver_2": {"id": "END"}, "current_speed_in_m_s": null,
+                                     "voice_settings": {"tts_output_format": "raw"}})"));
+    // Read back over other values, the event gives them the written ones.
+    InputTable other;
+    other.speed_camera = "false";
+    other.maneuver_1 = Maneuver{};
+    other.current_speed_in_m_s = 12;
+    apply_event(other, event);
+    EXPECT_EQ(event_to_json(other, {"trigger", "above_speed_limit", "speed_camera", "maneuver_1",
+                                    "maneuver_2", "current_speed_in_m_s", "voice_settings"}),
+              event);
+    EXPECT_THROW(event_to_json(input, {"result_list"}), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace routespeak

@@ -11,7 +11,9 @@
 #include "config/rules.hpp"
 #include "content/reachable.hpp"
 #include "packages/common_keys.hpp"
+#include "routespeak/json_binding.hpp"
 #include "support/packages.hpp"
+#include "support/ssml.hpp"
 
 namespace routespeak {
 namespace {
@@ -191,12 +193,81 @@ TEST_P(PackageGate, TemplatesHoldOnlyKnownMarks) {
                                                           : "<AUDIO:speeding_beep22K.wav>");
 }
 
+const RulesTable& shipped_rules() {
+    static const RulesTable rules =
+        RulesTable::from_json(read(testing::source_dir() / "data/config/rules.json"));
+    return rules;
+}
+
 const std::set<std::string>& reachable_ids() {
     static const std::set<std::string> ids = [] {
-        const auto list = reachable_prompt_ids(RulesTable::from_json(read(testing::source_dir() / "data/config/rules.json")));
+        const auto list = reachable_prompt_ids(shipped_rules());
         return std::set<std::string>(list.begin(), list.end());
     }();
     return ids;
+}
+
+const std::vector<PromptExample>& examples() {
+    static const std::vector<PromptExample> all = prompt_examples(shipped_rules());
+    return all;
+}
+
+// What a driver must never hear in a spoken sentence; gives the faults found.
+std::vector<std::string> sentence_faults(const std::string& sentence, std::string_view format) {
+    std::vector<std::string> faults;
+    if (sentence.empty()) {
+        faults.emplace_back("empty");
+    }
+    for (const char* mark : {"{", "}", "|"}) {
+        if (sentence.find(mark) != std::string::npos) {
+            faults.push_back(std::string("template mark \"") + mark + "\"");
+        }
+    }
+    if (sentence.find("  ") != std::string::npos) {
+        faults.emplace_back("doubled blank");
+    }
+    if (sentence.find(" .") != std::string::npos) {
+        faults.emplace_back("blank before a full stop");
+    }
+    if (format == "ssml" && !testing::parses_as_xml(sentence)) {
+        faults.emplace_back("not well-formed XML");
+    }
+    return faults;
+}
+
+// Every id the rules can give, spoken by its example in each output format.
+TEST_P(PackageGate, SpeaksEveryReachableIdInEveryFormat) {
+    auto package = testing::load_package(GetParam());
+    const TextMap defaults = package.input().voice_settings.value_or(TextMap{});
+    ASSERT_EQ(examples().size(), reachable_ids().size());
+    for (const char* format : {"ssml", "raw", "tts01"}) {
+        std::size_t faults = 0;
+        for (const auto& example : examples()) {
+            apply_event(package.input(), example.event);
+            package.input().voice_settings = defaults;
+            (*package.input().voice_settings)["tts_output_format"] = format;
+            package.get_text_output();
+            std::vector<std::string> found;
+            if (!package.last_call_wrote()) {
+                found.emplace_back("nothing written");
+            } else {
+                if (package.last_prompt_id() != example.prompt_id) {
+                    found.push_back("spoken as " + package.last_prompt_id().value_or("no prompt id"));
+                }
+                for (auto& fault : sentence_faults(package.result_list().front(), format)) {
+                    found.push_back(std::move(fault));
+                }
+            }
+            for (const auto& fault : found) {
+                if (++faults <= 20) {
+                    ADD_FAILURE() << format << " " << example.prompt_id << ": " << fault << "\n  "
+                                  << (package.last_call_wrote() ? package.result_list().front() : "")
+                                  << "\n  " << example.event.dump();
+                }
+            }
+        }
+        EXPECT_EQ(faults, 0u) << format;
+    }
 }
 
 TEST_P(PackageGate, TemplatesCoverExactlyTheReachableIds) {
@@ -225,6 +296,33 @@ INSTANTIATE_TEST_SUITE_P(All, PackageGate, ::testing::ValuesIn(language_codes())
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+TEST(GateSentences, FindsFaults) {
+    struct Case {
+        const char* sentence;
+        const char* format;
+        bool sound;
+    };
+    for (const Case& c : {
+             Case{"Turn left onto High Street.", "raw", true},
+             Case{"<lang xml:lang=\"ENG\"><phoneme alphabet=\"nts\" ph=\"&quot;haI\">High "
+                  "Street</phoneme></lang>.",
+                  "ssml", true},
+             Case{"\x1b\\audio=\"/a/speeding_beep22K.wav\"\\", "ssml", true},
+             Case{"Turn left\x1b onto A34.", "ssml", true},
+             Case{"", "raw", false},
+             Case{"{TAKE_NTH_EXIT} at the roundabout.", "raw", false},
+             Case{"Take the } exit.", "tts01", false},
+             Case{"Links |abbiegen|.", "raw", false},
+             Case{"Turn  left.", "raw", false},
+             Case{"Turn left .", "raw", false},
+             Case{"Turn left onto Bed & Breakfast Lane.", "ssml", false},
+             Case{"Turn left onto Bed & Breakfast Lane.", "raw", true},
+             Case{"<phoneme ph=\"a\">A34.", "ssml", false},
+         }) {
+        EXPECT_EQ(sentence_faults(c.sentence, c.format).empty(), c.sound) << c.sentence;
+    }
+}
 
 TEST(GateMarks, FindsFaults) {
     EXPECT_TRUE(check_marks("{TURN_KEEP} <AUDIO:x.wav> <PAUSE:30> <END_PHONEME>").empty());

@@ -127,7 +127,8 @@ TEST(Cli, BadInputNeverStopsTheRun) {
     }
     EXPECT_TRUE(lines[2]["result"].is_null());  // an unknown trigger writes nothing
     EXPECT_EQ(lines[5]["prompt_id"], "nav.afterdistance.turnkeep.-.-.-.-.-");
-    EXPECT_EQ(lines[6]["prompt_id"], "nav.afterdistance.exitroundabout.-.-.-.-.-");
+    // No exit has that number: the roundabout is announced without it.
+    EXPECT_EQ(lines[6]["prompt_id"], "nav.afterdistance.enterroundabout.-.-.-.-.-");
     EXPECT_TRUE(lines[7]["result"].is_null());
     EXPECT_TRUE(lines[8]["result"].is_null());
     EXPECT_EQ(lines[10]["result"], "GPS signal lost.");

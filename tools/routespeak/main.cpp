@@ -3,7 +3,7 @@
 //   routespeak speak --package en-GB [--json] [FILE...]
 //   routespeak hooks --package en-US --sentence "Take A1234"
 //   routespeak hooks --package de-DE --distance 0.5 --unit nav.variable.UNIT.kilometers
-//   routespeak prompts --package en-GB [--missing]
+//   routespeak prompts --package en-GB [--missing | --examples [--format raw|ssml|tts01]]
 //   routespeak templates --package en-GB --sentences data/translations/en-GB/sentences.json
 //                        [--output data/translations/en-GB/templates.json]
 #include <cstdio>
@@ -18,6 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "authoring/templates.hpp"
+#include "config/rules.hpp"
+#include "content/reachable.hpp"
 #include "modules.hpp"
 #include "quote.hpp"
 #include "routespeak/json_binding.hpp"
@@ -152,6 +154,42 @@ int speak(routespeak::VoicePackage& package, const std::vector<std::string>& fil
     return failed ? 1 : 0;
 }
 
+// One line per prompt id the package's rules can give: an event that gives
+// it and the sentence the package speaks for it. With a format, the event
+// sets the manifest's voice settings with that output format. Fails when an
+// event does not give its id.
+int print_examples(const fs::path& package_folder, const std::optional<std::string>& format) {
+    auto package = routespeak::VoicePackage::load(package_folder);
+    const auto rules = routespeak::RulesTable::from_json(
+        routespeak::ModuleLoader(package_folder).load({"config", "rules"}));
+    const routespeak::TextMap defaults =
+        package.input().voice_settings.value_or(routespeak::TextMap{});
+    bool failed = false;
+    for (const auto& example : routespeak::prompt_examples(rules)) {
+        json event = example.event;
+        if (format) {
+            routespeak::TextMap settings = defaults;
+            settings["tts_output_format"] = *format;
+            event["voice_settings"] = settings;
+        }
+        routespeak::apply_event(package.input(), event);
+        package.get_text_output();
+        const bool wrote = package.last_call_wrote();
+        if (!wrote || package.last_prompt_id() != example.prompt_id) {
+            std::cerr << "the event for " << example.prompt_id << " gives "
+                      << package.last_prompt_id().value_or("no prompt id") << '\n';
+            failed = true;
+        }
+        nlohmann::ordered_json line;
+        line["prompt_id"] = example.prompt_id;
+        line["event"] = event;
+        line["result"] = wrote ? json(package.result_list().front()) : json();
+        std::cout << line.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+    }
+    std::cout.flush();
+    return failed ? 1 : 0;
+}
+
 // Expands the sentence source for every prompt id the package's rules can
 // give; reports ids without a source and source rows no id needs.
 int write_templates(const fs::path& package_folder, const std::string& sentences_file,
@@ -207,10 +245,19 @@ int main(int argc, char** argv) {
 
     std::string prompts_package;
     bool missing_only = false;
+    bool examples = false;
+    std::optional<std::string> example_format;
     auto* prompts_cmd = app.add_subcommand(
         "prompts", "list the prompt ids that the package's rules can give, one per line");
     prompts_cmd->add_option("--package", prompts_package, "package folder or language code")->required();
-    prompts_cmd->add_flag("--missing", missing_only, "only the ids that the package's templates lack");
+    auto* missing_flag =
+        prompts_cmd->add_flag("--missing", missing_only, "only the ids that the package's templates lack");
+    auto* examples_flag = prompts_cmd->add_flag(
+        "--examples", examples, "one JSON line per id: an event that gives it and its sentence");
+    prompts_cmd->add_option("--format", example_format, "output format of the sentences (default: ssml)")
+        ->check(CLI::IsMember({"raw", "ssml", "tts01"}))
+        ->needs(examples_flag);
+    examples_flag->excludes(missing_flag);
 
     std::string templates_package;
     std::string sentences_file;
@@ -227,6 +274,9 @@ int main(int argc, char** argv) {
         if (*speak_cmd) {
             auto package = routespeak::VoicePackage::load(find_package(package_name, argv[0]));
             return speak(package, files, as_json);
+        }
+        if (*prompts_cmd && examples) {
+            return print_examples(find_package(prompts_package, argv[0]), example_format);
         }
         if (*prompts_cmd) {
             auto package = routespeak::VoicePackage::load(find_package(prompts_package, argv[0]));

@@ -179,5 +179,29 @@ TEST(SentenceRules, RunInOrderAndNeverTouchProtectedSpans) {
     EXPECT_EQ(apply_sentence_rules("Après 10.5 km, Après 1.25 km", one_digit), "Après 10.5 km, Après 1.25 km");
 }
 
+// A rule is passed over where it cannot change the text; what the rules
+// make of a sentence stays the same.
+TEST(SentenceRules, ArePassedOverWhereTheyCannotApply) {
+    const SentenceRule anchored = SentenceRule::anchored_pattern("Po ", "Po (%d+) m", "Po %1 metroch");
+    const SentenceRule plain = SentenceRule::pattern("(%d+) m", "%1 metroch");
+    const SentenceRule comma = anchored_decimal_comma("Za");
+    struct Case {
+        const SentenceRule* rule;
+        const char* text;
+        bool may_apply;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {&anchored, "Po 5 m", true}, {&anchored, "Za 5 m", false}, {&plain, "Za 5 m", true},
+             {&comma, "Za 0.5 km.", true}, {&comma, "Za 5 km.", false}, {&comma, "za 0.5 km.", false},
+             {&comma, "Za 5 km. 1.5", true}}) {
+        EXPECT_EQ(c.rule->may_apply(c.text), c.may_apply) << c.rule << " " << c.text;
+    }
+    EXPECT_EQ(anchored.apply("Po 5 m"), "Po 5 metroch");
+    const std::array rules = {anchored, SentenceRule::literal("ulica", "")};
+    EXPECT_EQ(apply_sentence_rules("Za 5 m.", rules), "Za 5 m.");
+    EXPECT_EQ(apply_sentence_rules("Po 5 m ulica.", rules), "Po 5 metroch .");
+    EXPECT_EQ(apply_sentence_rules("<AUDIO:Po 5 m> Po 5 m", rules), "<AUDIO:Po 5 m> Po 5 metroch");
+}
+
 }  // namespace
 }  // namespace routespeak::lang

@@ -1,6 +1,7 @@
 #include "content/extract/instruction/attributes.hpp"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -192,7 +193,13 @@ std::optional<DirectionElement> get_direction_element(
 }
 
 std::optional<double> get_roundabout_exit_number(const std::optional<double>& extra_integer) {
-    return positive(extra_integer);
+    // The exit is spoken by its number, written as a whole number: a number
+    // with a fraction names no exit.
+    const auto number = positive(extra_integer);
+    if (number && std::trunc(*number) != *number) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 std::optional<Word> get_turn(std::optional<std::string_view> turn) {

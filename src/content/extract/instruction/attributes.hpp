@@ -45,7 +45,7 @@ std::optional<DirectionElement> get_direction_element(
     const std::optional<NameList>& names, std::optional<std::string_view> phonetic_form,
     std::optional<std::string_view> phonetic_language);
 
-// The exit to take from a roundabout, when above 0.
+// The exit to take from a roundabout, when above 0 and whole.
 std::optional<double> get_roundabout_exit_number(const std::optional<double>& extra_integer);
 
 // The turn in lower case when it is one of the twelve host turns.

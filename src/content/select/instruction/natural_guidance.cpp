@@ -4,6 +4,8 @@
 #include <array>
 
 #include "content/select/common.hpp"
+#include "prompt/constants.hpp"
+#include "text/number.hpp"
 
 namespace routespeak {
 
@@ -16,6 +18,14 @@ std::optional<double> number_rule(const ConfigNode* rule) {
 
 bool counted_kind(std::string_view type) {
     return type == "traffic_light" || type == "stop_sign";
+}
+
+// A traffic light or stop sign is spoken by its count ("the next traffic
+// light"); one whose count has no phrase (none, or not one of the counts the
+// phrases cover) would leave the landmark's place in the sentence empty.
+bool speakable(const NaturalGuidanceElement& element) {
+    return !counted_kind(element.type) ||
+           (element.count && order_prefix(text::format_number(*element.count)) != nullptr);
 }
 
 }  // namespace
@@ -154,9 +164,13 @@ std::optional<NaturalGuidanceElement> get_element(
         return std::nullopt;
     }
     if (counted_kind(element->type) && !(order && *order == "second")) {
-        return _adjust_element_count(*element, speed,
-                                     natural_guidance_distance_to_first_element_threshold,
-                                     natural_guidance_time_to_first_element_threshold);
+        element = _adjust_element_count(*element, speed,
+                                        natural_guidance_distance_to_first_element_threshold,
+                                        natural_guidance_time_to_first_element_threshold);
+    }
+    // The maneuver is announced without a landmark it cannot name.
+    if (!speakable(*element)) {
+        return std::nullopt;
     }
     return element;
 }
