@@ -291,10 +291,12 @@ struct VoicePackage::Impl final : LanguageSource {
 
 void VoicePackage::Impl::get_text_output() {
     wrote = false;
-    auto [message, next_message] = extract_call(input);
+    input.maneuver = ManeuverSlot::maneuver_1;
+    auto message = extract(input);
     if (!message) {
         return;
     }
+    auto next_message = extract_next_message(input, *message);
     for (std::optional<MessageTable>* m : {&message, &next_message}) {
         if (*m && (*m)->roundabout_exit_number) {
             take_language_code();

@@ -55,27 +55,21 @@ std::optional<MessageTable> extract(const InputTable& input) {
     return std::optional<MessageTable>(std::in_place, BuiltBy{[&] { return extractor(input); }});
 }
 
-CallMessages extract_call(InputTable& input) {
-    input.maneuver = ManeuverSlot::maneuver_1;
-    CallMessages out{extract(input), std::nullopt};
-    if (!out.message) {
-        return out;
-    }
+std::optional<MessageTable> extract_next_message(InputTable& input, MessageTable& message) {
     const bool single = input.maneuver_count && *input.maneuver_count == 1;
-    out.message->order = single ? Word("single") : Word("first");
-    if (single) {
-        return out;
+    message.order = single ? Word("single") : Word("first");
+    if (!single) {
+        input.maneuver = ManeuverSlot::maneuver_2;
     }
-    input.maneuver = ManeuverSlot::maneuver_2;
     // Only an instruction is spoken with the maneuver after it: a notice
-    // never reads a second message.
-    if (out.message->trigger_class == "instruction") {
-        if (const Extractor extractor = extractor_for(input)) {
-            out.next.emplace(BuiltBy{[&] { return extractor(input); }});
-            out.next->order = "second";
-        }
+    // never reads a second message. One object is returned, built where the
+    // caller keeps it.
+    std::optional<MessageTable> next =
+        single || message.trigger_class != "instruction" ? std::nullopt : extract(input);
+    if (next) {
+        next->order = "second";
     }
-    return out;
+    return next;
 }
 
 void drop_unspoken_exit_number(MessageTable& message, const Variables& phrases) {

@@ -13,16 +13,13 @@ namespace routespeak {
 // The message of the record named by input.maneuver, or nullopt.
 std::optional<MessageTable> extract(const InputTable& input);
 
-// The messages of one call: the first maneuver's (or the notice's) with its
-// order, "single" when the host counts one maneuver and "first" otherwise;
-// and, for an instruction that is not single, the second maneuver's with the
-// order "second", when its record gives one. Leaves `input.maneuver` naming
-// the record read last.
-struct CallMessages {
-    std::optional<MessageTable> message;
-    std::optional<MessageTable> next;
-};
-CallMessages extract_call(InputTable& input);
+// The second message of a call whose first one is `message` (the notice's,
+// or the first maneuver's, read with input.maneuver naming maneuver_1). Sets
+// the order of `message`: "single" when the host counts one maneuver, and
+// "first" otherwise. For an instruction that is not single, gives the second
+// maneuver's message with the order "second", when its record gives one,
+// and leaves input.maneuver naming maneuver_2.
+std::optional<MessageTable> extract_next_message(InputTable& input, MessageTable& message);
 
 // Drops a roundabout message's exit number when the language has no phrase
 // for it: the roundabout is then announced as one without an exit number,

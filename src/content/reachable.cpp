@@ -567,7 +567,7 @@ int oddity(const Maneuver& m, const OptNumber& speed) {
     score += m.street_road_class ? 0 : 1;
     score += m.next_street_road_class ? 0 : 1;
     // A highway is continued or left from a highway.
-    const std::string_view id = m.id.value_or("");
+    const std::string_view id = m.id ? std::string_view(*m.id) : std::string_view();
     if ((id.starts_with("CONTINUE_") || id.starts_with("LEAVE_")) &&
         m.street_road_class.value_or("").find("HIGHWAY") == std::string::npos) {
         ++score;
@@ -741,7 +741,7 @@ void round_landmarks(Maneuver& m) {
 // Both road classes, as a host gives them: a highway entry leads onto a
 // highway, a highway turn from one; a maneuver stays on its class.
 void set_host_road_classes(Maneuver& m) {
-    const std::string_view id = m.id.value_or("");
+    const std::string_view id = m.id ? std::string_view(*m.id) : std::string_view();
     if (id == "ENTER_URBAN_HIGHWAY") {
         m.next_street_road_class = "URBAN_HIGHWAY";
     } else if (id.starts_with("ENTER_HIGHWAY")) {
@@ -825,7 +825,11 @@ struct TriggerParts {
                                                                                    : firsts;
         const std::string key =
             &parts == &seconds ? second_key(content) : first_key(content);
-        Part& part = parts.try_emplace(key, std::move(content)).first->second;
+        auto [it, fresh] = parts.try_emplace(key);
+        Part& part = it->second;
+        if (fresh) {
+            part.content = std::move(content);
+        }
         if (origin != nullptr && origin->oddity < part.origin.oddity) {
             part.origin = Origin{*origin->record, origin->speed, origin->oddity};
         }
@@ -1078,10 +1082,12 @@ private:
 
     // The prompt id that a call composes for the event.
     std::optional<std::string> composed_id(InputTable input) const {
-        auto [message, next] = extract_call(input);
+        input.maneuver = ManeuverSlot::maneuver_1;
+        auto message = extract(input);
         if (!message) {
             return std::nullopt;
         }
+        const auto next = extract_next_message(input, *message);
         auto table = select(*message, next ? &*next : nullptr, rules_);
         return table ? table->prompt_id : std::nullopt;
     }

@@ -2,16 +2,20 @@
 #include <array>
 #include <utility>
 
+#include "translations/ca-ES/mods.hpp"
 #include "translations/cs-CZ/mods.hpp"
 #include "translations/da-DK/mods.hpp"
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
+#include "translations/es-MX/mods.hpp"
+#include "translations/french_mods.hpp"
 #include "translations/helpers.hpp"
 #include "translations/hr-HR/mods.hpp"
 #include "translations/mods.hpp"
 #include "translations/nb-NO/mods.hpp"
 #include "translations/pl-PL/mods.hpp"
 #include "translations/sk-SK/mods.hpp"
+#include "translations/spanish_mods.hpp"
 #include "translations/sv-SE/mods.hpp"
 
 namespace routespeak {
@@ -24,11 +28,17 @@ struct LanguageMods {
 };
 
 constexpr std::array kLanguages = {
+    LanguageMods{"ca-ES", ca_es::kMods},
     LanguageMods{"cs-CZ", cs_cz::kMods},
     LanguageMods{"da-DK", da_dk::kMods},
     LanguageMods{"de-DE", de_de::kMods},
     LanguageMods{"en-GB", kBaseMods},
     LanguageMods{"en-US", {&base_get_distance_phrase, &en_us::apply_language_specific_mods}},
+    LanguageMods{"es-AR", spanish::kMods},
+    LanguageMods{"es-ES", spanish::kMods},
+    LanguageMods{"es-MX", {&base_get_distance_phrase, &es_mx::apply_language_specific_mods}},
+    LanguageMods{"fr-CA", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
+    LanguageMods{"fr-FR", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
     LanguageMods{"hr-HR", hr_hr::kMods},
     LanguageMods{"nb-NO", nb_no::kMods},
     LanguageMods{"nl-BE", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},

@@ -1,0 +1,150 @@
+// es-AR: the Spanish hooks (decimal comma, "y" or "e"), its fixed rows and
+// sentences.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "translations/package_rows.hpp"
+#include "translations/spanish_mods.hpp"
+
+namespace routespeak {
+namespace {
+
+using testing::mods_of;
+
+class SpanishDistance : public ::testing::TestWithParam<testing::DistanceCase> {};
+
+TEST_P(SpanishDistance, HasADecimalComma) { testing::expect_distance_phrase("es-AR", GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpanishDistance,
+    ::testing::Values(testing::DistanceCase{"0.3", "nav.variable.UNIT.miles", "0,3 millas"},
+                      testing::DistanceCase{"1.5", "nav.variable.UNIT.kilometers", "1,5 kilómetros"},
+                      testing::DistanceCase{"300", "nav.variable.UNIT.meters", "300 metros"},
+                      testing::DistanceCase{"0.5", "nav.variable.UNIT.mile", "0,5 milla"},
+                      // Digits come out as the host wrote them.
+                      testing::DistanceCase{"2.50", "nav.variable.UNIT.kilometers", "2,50 kilómetros"},
+                      testing::DistanceCase{"1.2.3", "nav.variable.UNIT.meters", "1,2.3 metros"},
+                      testing::DistanceCase{".5", "nav.variable.UNIT.meters", ".5 metros"},
+                      // A unit without a row: the distance alone.
+                      testing::DistanceCase{"0.5", "nav.variable.UNIT.furlongs", "0,5"}));
+
+class SpanishConjunction : public ::testing::TestWithParam<testing::RewriteCase> {};
+
+TEST_P(SpanishConjunction, FitsTheWordAfterIt) {
+    EXPECT_EQ(mods_of("es-AR").apply_language_specific_mods(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpanishConjunction,
+    ::testing::Values(
+        testing::RewriteCase{"Madrid y Ibiza", "Madrid e Ibiza"},
+        testing::RewriteCase{"Madrid y isla", "Madrid e isla"},
+        testing::RewriteCase{"Madrid e Toledo", "Madrid y Toledo"},
+        // "hi" calls for "e", also where it opens a diphthong, as the rule says.
+        testing::RewriteCase{"Fuego y hielo", "Fuego e hielo"},
+        testing::RewriteCase{"Fuego e hielo", "Fuego e hielo"},
+        testing::RewriteCase{"Calle y Hita", "Calle e Hita"},
+        testing::RewriteCase{"Calle e HITA", "Calle y HITA"},
+        testing::RewriteCase{"Calle e Íñigo", "Calle y Íñigo"},
+        testing::RewriteCase{"Salida e 5", "Salida y 5"},
+        testing::RewriteCase{"Salida e Hospital", "Salida y Hospital"},
+        // White space around a rewritten conjunction becomes one blank each side.
+        testing::RewriteCase{"Calle  y\tIsla", "Calle e Isla"},
+        testing::RewriteCase{"rotonda e  después gire en U.", "rotonda y después gire en U."},
+        testing::RewriteCase{"rotonda e inmediatamente después gire en U.",
+                     "rotonda e inmediatamente después gire en U."},
+        // The word after a conjunction is no conjunction itself.
+        testing::RewriteCase{"a e y Isla", "a y y Isla"},
+        // Near misses stay as written, white space included.
+        testing::RewriteCase{"Calle Y Isla", "Calle Y Isla"},
+        testing::RewriteCase{"Calle E  Toledo", "Calle E  Toledo"},
+        testing::RewriteCase{"y Isla", "y Isla"},
+        testing::RewriteCase{"Calle,y Isla", "Calle,y Isla"},
+        testing::RewriteCase{"Calle e  .", "Calle e  ."},
+        testing::RewriteCase{"Calle e", "Calle e"},
+        testing::RewriteCase{"Calle e <PAUSE:300>", "Calle e <PAUSE:300>"},
+        testing::RewriteCase{"Calle ye Isla", "Calle ye Isla"},
+        // Placeholders, their parameters and phoneme spans are never edited.
+        testing::RewriteCase{"hacia <BEGIN_PHONEME:\"ka.Le i \"i.sla>Calle y Isla<END_PHONEME> y Isla",
+                     "hacia <BEGIN_PHONEME:\"ka.Le i \"i.sla>Calle y Isla<END_PHONEME> e Isla"},
+        testing::RewriteCase{"<BEGIN_PHONEME_DEFAULT>Fuego e Tierra<END_PHONEME>",
+                     "<BEGIN_PHONEME_DEFAULT>Fuego e Tierra<END_PHONEME>"},
+        testing::RewriteCase{"<AUDIO:a y i.wav>", "<AUDIO:a y i.wav>"}));
+
+TEST(SpanishHooks, ChooseTheConjunctionByTheWord) {
+    using routespeak::spanish::handle_spanish_and_word;
+    EXPECT_EQ(handle_spanish_and_word("Ibiza"), "e Ibiza");
+    EXPECT_EQ(handle_spanish_and_word("hierro"), "e hierro");
+    EXPECT_EQ(handle_spanish_and_word("Hospital"), "y Hospital");
+    EXPECT_EQ(handle_spanish_and_word("h"), "y h");
+    EXPECT_EQ(handle_spanish_and_word("7"), "y 7");
+}
+
+// The rows the package's tables fix, byte for byte.
+constexpr testing::FixedRow kEsArRows[] = {
+    {"skin", "language", "Spanish (Argentina)"},
+    {"skin", "language_id", "26"},
+    {"skin", "language_loc", "Español (Argentina)"},
+    {"skin", "LocalizedType", "announced street names"},
+    {"skin", "language_code", "es-AR"},
+    {"skin", "ngLangCode", "spa"},
+    {"skin", "marc_code", "ARG"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "en la {ROUTE} hacia {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "para tomar la {ROUTE} hacia {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.the", "la {ROUTE} hacia {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.towards", "hacia la {ROUTE}, {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.route.onthe", "en la {ROUTE}"},
+    {"clauses", "nav.clause.DIRECTION.route.ontothe", "hacia la {ROUTE}"},
+    {"clauses", "nav.clause.DIRECTION.route.the", "la {ROUTE}"},
+    {"clauses", "nav.clause.DIRECTION.signpost.towards", "hacia {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.street-signpost.on", "en {STREET} hacia {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.street-signpost.onto", "para tomar {STREET} hacia {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.street.on", "en {STREET}"},
+    {"clauses", "nav.clause.DIRECTION.street.onto", "hacia {STREET}"},
+    {"clauses", "nav.clause.TURN_KEEP.lane", "use {LANE}"},
+    {"clauses", "nav.clause.TURN_KEEP.lane-move", "use {LANE} y {MOVE}"},
+    {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
+    {"variables", "nav.variable.UNIT.feet", "pies"},
+    {"variables", "nav.variable.UNIT.kilometer", "kilómetro"},
+    {"variables", "nav.variable.UNIT.kilometers", "kilómetros"},
+    {"variables", "nav.variable.UNIT.meters", "metros"},
+    {"variables", "nav.variable.UNIT.mile", "milla"},
+    {"variables", "nav.variable.UNIT.miles", "millas"},
+    {"variables", "nav.variable.UNIT.yards", "yardas"},
+    {"variables", "nav.variable.immediately", "inmediatamente"},
+    {"variables", "nav.variable.GOAL.destination", "destino"},
+    {"variables", "nav.variable.GOAL.waypoint", "punto intermedio"},
+    {"variables", "nav.variable.MOVE.turnleft", "doble a la izquierda"},
+    {"variables", "nav.variable.MOVE.continuestraight", "siga en línea recta"},
+    {"variables", "nav.variable.LANDMARK.stop", "en la señal de Pare"},
+    {"variables", "nav.variable.HIGHWAY.urban", "autopista urbana"},
+    {"variables", "nav.variable.SIDE.front", "enfrente suyo"},
+    {"templates", "nav.-.exitroundabout.-.-.makeuturn.-.-", "{TAKE_NTH_EXIT} en la rotonda e {IMMEDIATELY} después gire en U."},
+    {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.-", "{TAKE_NTH_EXIT} en la rotonda e {IMMEDIATELY} después {NEXT_TURN_KEEP}."},
+    {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.direction", "{TAKE_NTH_EXIT} en la rotonda e {IMMEDIATELY} después {NEXT_TURN_KEEP} {NEXT_DIRECTION}."},
+    {"templates", "nav.-.enterroundabout.-.-.-.-.-", "Entre en la rotonda."},
+};
+
+TEST(EsArPackage, HoldsItsFixedRows) { testing::expect_fixed_rows("es-AR", kEsArRows); }
+
+class EsArSentences : public ::testing::TestWithParam<testing::SpokenCase> {};
+
+TEST_P(EsArSentences, AreSpokenExactly) { testing::expect_spoken("es-AR", GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EsArSentences,
+    ::testing::Values(
+        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5", "next_street": [{"text": "Av. Rivadavia y Irigoyen", "language_code": "es"}]}})",
+                  "En 1,5 kilómetros, doble a la izquierda hacia Av. Rivadavia e Irigoyen."},
+        // A close second maneuver after a roundabout: "e inmediatamente después".
+        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
+                  "En 300 metros, tome la segunda salida en la rotonda e inmediatamente después doble a la derecha."},
+        // A far one: "y después".
+        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "UTURN", "street_road_class": "STREET", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
+                  "En 300 metros, tome la segunda salida en la rotonda y después gire en U."},
+        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 150, "dist_unit": "METERS", "dist_to_unit_string": "150", "natural_guidance": {"stop_sign": {"count": 1, "importance": 10, "dist_to_first_element": 60}}}})",
+                  "Doble a la derecha en la próxima señal de Pare."}));
+
+}  // namespace
+}  // namespace routespeak

@@ -1,0 +1,89 @@
+// fr-FR: the sentence hook it shares with fr-CA, its fixed rows and sentences.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "translations/french_mods.hpp"
+#include "translations/package_rows.hpp"
+
+namespace routespeak {
+namespace {
+
+TEST(FrFrPackage, TakesTheFrenchHooks) {
+    EXPECT_EQ(testing::mods_of("fr-FR").get_distance_phrase, &base_get_distance_phrase);
+    EXPECT_EQ(testing::mods_of("fr-FR").apply_language_specific_mods, &french::apply_language_specific_mods);
+}
+
+// The rows the package's tables fix, byte for byte.
+constexpr testing::FixedRow kFrFrRows[] = {
+    {"skin", "language", "French"},
+    {"skin", "language_id", "32"},
+    {"skin", "language_loc", "français"},
+    {"skin", "LocalizedType", "synthèse de discours"},
+    {"skin", "language_code", "fr-FR"},
+    {"skin", "ngLangCode", "fra"},
+    {"skin", "marc_code", "FRE"},
+    {"clauses", "nav.clause.DIRECTION.route.the", "la {ROUTE}"},
+    {"clauses", "nav.clause.DIRECTION.route.onthe", "sur la {ROUTE}"},
+    {"clauses", "nav.clause.DIRECTION.route.ontothe", "sur la {ROUTE}"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.the", "la {ROUTE} en direction de {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "sur la {ROUTE} en direction de {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "sur la {ROUTE} en direction de {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.towards", "en direction de la {ROUTE}, {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.signpost.towards", "en direction de {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.street.on", "sur {STREET}"},
+    {"clauses", "nav.clause.DIRECTION.street.onto", "sur {STREET}"},
+    {"clauses", "nav.clause.DIRECTION.street-signpost.on", "sur {STREET} en direction de {SIGNPOST}"},
+    {"clauses", "nav.clause.DIRECTION.street-signpost.onto", "sur {STREET} en direction de {SIGNPOST}"},
+    {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
+    {"clauses", "nav.clause.TURN_KEEP.lane", "prendre {LANE}"},
+    {"clauses", "nav.clause.TURN_KEEP.lane-move", "prendre {LANE} et {MOVE}"},
+    {"variables", "nav.variable.UNIT.meters", "mètres"},
+    {"variables", "nav.variable.UNIT.kilometer", "kilomètre"},
+    {"variables", "nav.variable.UNIT.kilometers", "kilomètres"},
+    {"variables", "nav.variable.UNIT.feet", "pieds"},
+    {"variables", "nav.variable.UNIT.yards", "yards"},
+    {"variables", "nav.variable.UNIT.mile", "mile"},
+    {"variables", "nav.variable.UNIT.miles", "miles"},
+    {"variables", "nav.variable.DISTANCE.quartermile", "un quart de mile"},
+    {"variables", "nav.variable.DISTANCE.halfmile", "un demi-mile"},
+    {"variables", "nav.variable.DISTANCE.threequartersmile", "trois quarts de mile"},
+    {"variables", "nav.variable.DISTANCE.1andhalfmiles", "un mile et demi"},
+    {"variables", "nav.variable.immediately", "immédiatement"},
+    {"variables", "nav.variable.GOAL.destination", "destination"},
+    {"variables", "nav.variable.GOAL.waypoint", "point d'étape"},
+    {"variables", "nav.variable.HIGHWAY.regular", "l'autoroute"},
+    {"variables", "nav.variable.HIGHWAY.urban", "la voie express"},
+    {"variables", "nav.variable.TAKENTHEXIT.1", "prenez la première sortie"},
+    {"variables", "nav.variable.MOVE.turnleft", "tournez à gauche"},
+    {"variables", "nav.variable.LANE.left.2", "les deux voies de gauche"},
+    {"variables", "nav.variable.LANDMARK.light", "au feu tricolore"},
+    {"variables", "nav.variable.LANDMARK.nextlight", "au prochain feu tricolore"},
+    {"templates", "nav.-.exitroundabout.-.-.-.-.-", "{TAKE_NTH_EXIT} au rond-point."},
+    {"templates", "nav.-.exitroundabout.-.-.arrive.-.goal", "{TAKE_NTH_EXIT} au rond-point et vous atteindrez votre {NEXT_GOAL}."},
+};
+
+TEST(FrFrPackage, HoldsItsFixedRows) { testing::expect_fixed_rows("fr-FR", kFrFrRows); }
+
+class FrFrSentences : public ::testing::TestWithParam<testing::SpokenCase> {};
+
+TEST_P(FrFrSentences, AreSpokenExactly) { testing::expect_spoken("fr-FR", GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrFrSentences,
+    ::testing::Values(
+        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "0.5"}})",
+                  "Après 0,5 kilomètres, tournez à gauche."},
+        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
+                  "Après un demi-mile, tournez à gauche."},
+        // French names get the French abbreviation rules.
+        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Av. Ste Anne", "language_code": "fr"}]}})",
+                  "Après 300 mètres, tournez à droite sur Av. Sainte Anne."},
+        // A U-turn that is not close: one blank between "faites" and "demi-tour".
+        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "UTURN", "street_road_class": "STREET", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
+                  "Après 300 mètres, prenez la deuxième sortie au rond-point puis faites demi-tour."},
+        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
+                  "Après 300 mètres, prenez la troisième sortie au rond-point et vous atteindrez votre point d'étape."}));
+
+}  // namespace
+}  // namespace routespeak
