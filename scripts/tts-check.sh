@@ -12,7 +12,8 @@
 # platform's own TTS engine) are taken out first; what is left is wrapped in
 # <speak>...</speak>, must parse as XML, and is spoken with the espeak-ng voice
 # of the package's language (its full code, else its language part, else
-# espeak-ng's default voice).
+# espeak-ng's default voice). A sentence without a letter or digit outside
+# the escape sequences and tags (the speed warner's sound) is not spoken.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${BUILD_DIR:-build}"
@@ -34,6 +35,7 @@ keep = bool(os.environ["TTS_WAV_DIR"])
 os.makedirs(wav_dir, exist_ok=True)
 
 ESCAPE_SEQUENCE = re.compile("\x1b\\\\[^\\\\]*\\\\|\x1b")
+TAG = re.compile("<[^>]*>")
 MIN_SECONDS = 0.2      # shorter is no sentence
 MIN_PEAK = 1000        # of 32767: quieter throughout is silence
 
@@ -42,10 +44,14 @@ def voices():
     return {line.split()[1].lower() for line in out.splitlines()[1:] if len(line.split()) > 1}
 
 def voice_for(code, known):
-    for candidate in (code.lower(), code.split("-")[0].lower()):
+    """The voice of the full code, else of its language ("de", or "fr-fr" for
+    "fr-CA": the language's main region first, then any), else the default."""
+    language = code.split("-")[0].lower()
+    for candidate in (code.lower(), language, f"{language}-{language}"):
         if candidate in known:
             return candidate
-    return "en"
+    regional = sorted(v for v in known if v.startswith(language + "-"))
+    return regional[0] if regional else "en"
 
 def evenly(items, n):
     if n <= 0 or len(items) <= n:
@@ -90,15 +96,15 @@ for folder in folders:
         failures += 1
         continue
     voice = voice_for(code, known)
-    # A sentence that is only escape sequences (a sound file) says nothing
-    # espeak-ng can speak.
+    # A sentence that is only escape sequences (a sound file), perhaps with a
+    # full stop, says nothing espeak-ng can speak.
     speakable, sounds = [], 0
     for example in examples:
         result = example.get("result")
         if not isinstance(result, str) or not result:
             print(f"{code} {example.get('prompt_id')}: no sentence")
             failures += 1
-        elif ESCAPE_SEQUENCE.sub("", result).strip():
+        elif any(c.isalnum() for c in TAG.sub("", ESCAPE_SEQUENCE.sub("", result))):
             speakable.append(example)
         else:
             sounds += 1
