@@ -12,8 +12,9 @@ bool is_host_record(const std::string& name) {
 }
 
 std::string describe(const std::string& file, const std::string& key, const std::string& what) {
-    if (is_host_record(file)) {
-        return "configuration defect in the host's " + file + (key.empty() ? "" : "." + key) + ": " + what;
+    if (is_host_record(file) || (file.empty() && is_host_record(key))) {
+        const std::string value = file.empty() ? key : file + (key.empty() ? "" : "." + key);
+        return "configuration defect in the host's " + value + ": " + what;
     }
     std::string text = "voice package defect";
     if (!file.empty()) {

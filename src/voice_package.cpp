@@ -155,6 +155,19 @@ Variables variables_table(const nlohmann::json& module, const std::string& label
 
 const std::string kEmpty;
 
+// The audio folder goes into the quoted parameter of an escape sequence,
+// `\audio="<folder>/<file>"\`: a control byte, a double quote or a backslash
+// in it would end or open a sequence of the TTS engine.
+void check_audio_folder(std::string_view folder) {
+    for (const char c : folder) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\') {
+            throw PackageError("", "audio_files_path_absolute",
+                               "the audio folder must not hold a control byte (0x00-0x1F), "
+                               "a double quote or a backslash");
+        }
+    }
+}
+
 }  // namespace
 
 struct VoicePackage::Impl final : LanguageSource {
@@ -280,8 +293,16 @@ struct VoicePackage::Impl final : LanguageSource {
     }
 
     std::string_view audio_folder() {
-        const std::optional<std::string>& folder = input.audio_files_path_absolute;
-        audio_path.assign(folder ? *folder : kEmpty);
+        const std::optional<std::string>& host_folder = input.audio_files_path_absolute;
+        const std::string_view folder = host_folder ? std::string_view(*host_folder) : kEmpty;
+        // The path of the last call stands while the folder stays the same:
+        // it was checked then.
+        if (audio_path.size() == folder.size() + 1 &&
+            std::string_view(audio_path).substr(0, folder.size()) == folder) {
+            return audio_path;
+        }
+        check_audio_folder(folder);
+        audio_path.assign(folder);
         audio_path += static_cast<char>(std::filesystem::path::preferred_separator);
         return audio_path;
     }
@@ -329,7 +350,8 @@ void VoicePackage::Impl::get_text_output() {
     if (sentence.empty()) {
         adapted.clear();
     } else {
-        adapt_into(adapted, sentence, format_table(output_format), audio_folder());
+        const TextTable& format = format_table(output_format);
+        adapt_into(adapted, sentence, format, audio_folder(), plain_text_of(output_format));
     }
     last = 1 - last;
     // The result takes the new text's buffer and hands its old one to the

@@ -1,8 +1,10 @@
 // The distance phrase: a fixed mile phrase where the language has one,
 // otherwise the language's distance hook.
+#include <algorithm>
 #include <cmath>
 
 #include "prompt/realization.hpp"
+#include "text/host_text.hpp"
 #include "text/number.hpp"
 
 namespace routespeak {
@@ -23,10 +25,19 @@ std::string _get_distance(const PromptTable& prompt_table, const Variables& vari
     const std::string_view unit = content.distance_unit_phrase_id
                                       ? std::string_view(*content.distance_unit_phrase_id)
                                       : std::string_view();
-    if (auto mile_phrase = _adapt_mile_phrase(*content.distance_value, unit, variables)) {
+    // The distance is the host's text: its "<" and ">" enter the sentence as
+    // host text's own bytes, before the hook reads it.
+    std::string_view distance = *content.distance_value;
+    std::string as_data;
+    if (std::any_of(distance.begin(), distance.end(),
+                    [](char c) { return text::host_byte(c) != c; })) {
+        text::append_host_text(as_data, distance);
+        distance = as_data;
+    }
+    if (auto mile_phrase = _adapt_mile_phrase(distance, unit, variables)) {
         return *std::move(mile_phrase);
     }
-    return mods.get_distance_phrase(*content.distance_value, unit, variables);
+    return mods.get_distance_phrase(distance, unit, variables);
 }
 
 std::optional<std::string> _adapt_mile_phrase(std::string_view distance_value,

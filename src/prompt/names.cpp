@@ -3,10 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "content/utils.hpp"
 #include "prompt/abbreviation.hpp"
 #include "prompt/realization.hpp"
+#include "text/host_text.hpp"
 #include "text/pattern.hpp"
+#include "text/scan.hpp"
 
 namespace routespeak {
 
@@ -66,25 +67,44 @@ std::string xml_escape(std::string_view text) {
     return out;
 }
 
+// The name inside the tts01 phoneme sequence, `\toi=nts:"<name>"\`: a
+// double quote would end the quoted name and a backslash the sequence, so
+// they are written as an apostrophe and a slash, the marks nearest to them
+// that end nothing. "<" and ">" are host text's own bytes, as everywhere.
+void append_tts01_name(std::string& out, std::string_view name) {
+    const std::size_t start = out.size();
+    out.append(name);
+    for (std::size_t i = start; i < out.size(); ++i) {
+        char& c = out[i];
+        c = c == '"' ? '\'' : c == '\\' ? '/' : text::host_byte(c);
+    }
+}
+
 // The escape-sequence layout: address reading, a switch to the reading voice
 // and back when the transcription is of another language, and a pause at each
 // "<break>" between the parts of the transcription.
-std::string build_tts01_phoneme(std::string_view name, std::string_view phoneme,
-                                bool switch_language, std::string_view reading_voice,
-                                std::string_view package_voice) {
-    static const text::Pattern kBreak("<break>");
-    const std::string phonemes =
-        text::substitute(phoneme, kBreak, "<END_PHONEME><PAUSE:30><BEGIN_PHONEME_DEFAULT>").text;
-    std::string out = "<BEGIN_ADDRESS>";
+void append_tts01_phoneme(std::string& out, std::string_view name, std::string_view phoneme,
+                          bool switch_language, std::string_view reading_voice,
+                          std::string_view package_voice) {
+    static constexpr std::string_view kBreak = "<break>";
+    out += "<BEGIN_ADDRESS>";
     if (switch_language) {
         out += "<LANGUAGE:";
         out += reading_voice;
         out += '>';
     }
     out += "<BEGIN_PHONEME:";
-    out += name;
+    append_tts01_name(out, name);
     out += '>';
-    out += phonemes;
+    // Only a "<break>" of the transcription is the engine's to read; any
+    // other "<" or ">" in it is host text.
+    std::size_t part = 0;
+    for (std::size_t at; (at = phoneme.find(kBreak, part)) != std::string_view::npos;) {
+        text::append_host_text(out, phoneme.substr(part, at - part));
+        out += "<END_PHONEME><PAUSE:30><BEGIN_PHONEME_DEFAULT>";
+        part = at + kBreak.size();
+    }
+    text::append_host_text(out, phoneme.substr(part));
     out += "<END_PHONEME>";
     if (switch_language) {
         out += "<LANGUAGE:";
@@ -92,7 +112,27 @@ std::string build_tts01_phoneme(std::string_view name, std::string_view phoneme,
         out += '>';
     }
     out += "<END_ADDRESS>";
-    return out;
+}
+
+// The name as written once its abbreviations are expanded, from `start` to
+// the end of `out`: a slash between names is read as a short pause, and "<"
+// and ">" are host text. A name with neither is left as it is.
+void finish_written_name(std::string& out, std::size_t start) {
+    const std::size_t at =
+        start + text::find_byte(std::string_view(out).substr(start),
+                                [](auto b) { return (b == '/') | (b == '<') | (b == '>'); }, 'x');
+    if (at == out.size()) {
+        return;
+    }
+    const std::string rest = out.substr(at);
+    out.resize(at);
+    for (const char c : rest) {
+        if (c == '/') {
+            out += "<PAUSE:30>";
+        } else {
+            out += text::host_byte(c);
+        }
+    }
 }
 
 }  // namespace
@@ -114,7 +154,8 @@ std::string _build_ssml_phoneme(std::string_view nuance_lang_code, std::string_v
     out += "><BEGIN_PHONEME:";
     out += xml_escape(phoneme);
     out += '>';
-    out += orthographic;
+    // Escaped with the rest of the sentence's text when it is adapted.
+    text::append_host_text(out, orthographic);
     out += "<END_PHONEME><END_LANGUAGE>";
     return out;
 }
@@ -154,8 +195,8 @@ bool append_phoneme_layout(std::string& out, std::string_view name,
         return false;
     }
     const bool switch_language = !supported_lang_code || *phoneme_lang_code != *supported_lang_code;
-    out += build_tts01_phoneme(name, *information_phoneme, switch_language, *reading_voice,
-                               *package_voice);
+    append_tts01_phoneme(out, name, *information_phoneme, switch_language, *reading_voice,
+                         *package_voice);
     return true;
 }
 
@@ -191,13 +232,7 @@ void append_direction(std::string& out, const DirectionElement* element,
     }
     const std::size_t start = out.size();
     append_expanded_abbreviation(out, element->name, element->orthographic_language);
-    // A slash between names is read as a short pause.
-    if (out.find('/', start) != std::string::npos) {
-        const std::string written =
-            replace_all_literal(std::string_view(out).substr(start), "/", "<PAUSE:30>");
-        out.resize(start);
-        out += written;
-    }
+    finish_written_name(out, start);
 }
 
 std::string _get_direction(const DirectionElement* element,

@@ -2,13 +2,16 @@
 #include <array>
 #include <utility>
 
+#include "translations/ar-SA/mods.hpp"
 #include "translations/ca-ES/mods.hpp"
 #include "translations/cs-CZ/mods.hpp"
 #include "translations/da-DK/mods.hpp"
 #include "translations/de-DE/mods.hpp"
 #include "translations/en-US/mods.hpp"
 #include "translations/es-MX/mods.hpp"
+#include "translations/fa-IR/mods.hpp"
 #include "translations/french_mods.hpp"
+#include "translations/he-IL/mods.hpp"
 #include "translations/helpers.hpp"
 #include "translations/hr-HR/mods.hpp"
 #include "translations/mods.hpp"
@@ -28,6 +31,7 @@ struct LanguageMods {
 };
 
 constexpr std::array kLanguages = {
+    LanguageMods{"ar-SA", ar_sa::kMods},
     LanguageMods{"ca-ES", ca_es::kMods},
     LanguageMods{"cs-CZ", cs_cz::kMods},
     LanguageMods{"da-DK", da_dk::kMods},
@@ -37,8 +41,10 @@ constexpr std::array kLanguages = {
     LanguageMods{"es-AR", spanish::kMods},
     LanguageMods{"es-ES", spanish::kMods},
     LanguageMods{"es-MX", {&base_get_distance_phrase, &es_mx::apply_language_specific_mods}},
+    LanguageMods{"fa-IR", fa_ir::kMods},
     LanguageMods{"fr-CA", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
     LanguageMods{"fr-FR", {&base_get_distance_phrase, &french::apply_language_specific_mods}},
+    LanguageMods{"he-IL", he_il::kMods},
     LanguageMods{"hr-HR", hr_hr::kMods},
     LanguageMods{"nb-NO", nb_no::kMods},
     LanguageMods{"nl-BE", {&lang::decimal_comma_distance, &base_apply_language_specific_mods}},

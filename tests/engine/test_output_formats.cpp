@@ -28,7 +28,9 @@ struct FormatCase {
 class Adapt : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(Adapt, GivesTheControlTexts) {
-    EXPECT_EQ(adapt(GetParam().sentence, format(GetParam().format), "/audio/"), GetParam().expected);
+    EXPECT_EQ(adapt(GetParam().sentence, format(GetParam().format), "/audio/",
+                    plain_text_of(GetParam().format)),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,18 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"ssml", "<BEGIN_ADDRESS>x<break>y<END_ADDRESS>", "<BEGIN_ADDRESS>x<break>y<END_ADDRESS>"},
         FormatCase{"raw", "x<END_LANGUAGE>", "x<END_LANGUAGE>"},
         FormatCase{"tts01", "a < b > c", "a < b > c"},
+        // Host text's "<" and ">" (0x0E and 0x0F in the sentence), a
+        // stray bracket and "&": entities in SSML only.
+        FormatCase{"ssml", "a & b \x0e" "AUDIO:x\x0f <c", "a &amp; b &lt;AUDIO:x&gt; &lt;c"},
+        FormatCase{"raw", "a & b \x0e" "AUDIO:x\x0f <c", "a & b <AUDIO:x> <c"},
+        FormatCase{"tts01", "<BEGIN_PHONEME:A\x0e" "B\x0f>", "\x1b\\toi=nts:\"A<B>\"\\"},
+        // A backslash after a lone ESC would make an escape sequence of it.
+        FormatCase{"ssml", "A<PAUSE:30>\\b\\", "A\x1b/b\\"},
+        FormatCase{"raw", "A<PAUSE:30>\\b", "A\x1b/b"},
+        FormatCase{"tts01", "A<PAUSE:30>\\b", "A\x1b\\pause=30\\\\b"},
         FormatCase{"ssml", "", ""}));
 
 TEST(Adapt, AudioPathIsPutInLiterally) {
     const TextTable tts01 = format("tts01");
-    EXPECT_EQ(adapt("<AUDIO:b.wav>", tts01, "/my %1 %% dir/"), "\x1b\\audio=\"/my %1 %% dir/b.wav\"\\");
+    EXPECT_EQ(adapt("<AUDIO:b.wav>", tts01, "/my %1 %% dir/", PlainText::as_written), "\x1b\\audio=\"/my %1 %% dir/b.wav\"\\");
 }
 
 TEST(Adapt, NameHoldingPlaceholderTextIsNotReplacedTwice) {
     // The phonetic form of a tts01 name holds text of placeholder form; it
     // stays inside its control text.
     const TextTable tts01 = format("tts01");
-    EXPECT_EQ(adapt("<BEGIN_PHONEME:x><END_PHONEME>", tts01, "/"), "\x1b\\toi=nts:\"x\"\\\x1b\\toi=orth\\");
+    EXPECT_EQ(adapt("<BEGIN_PHONEME:x><END_PHONEME>", tts01, "/", PlainText::as_written), "\x1b\\toi=nts:\"x\"\\\x1b\\toi=orth\\");
 }
 
 TEST(Placeholders, ShortestRunBetweenBrackets) {

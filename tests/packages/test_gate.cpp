@@ -21,17 +21,6 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-std::vector<std::string> language_codes() {
-    std::vector<std::string> codes;
-    for (const auto& entry : fs::directory_iterator(testing::source_dir() / "data/translations")) {
-        if (entry.is_directory()) {
-            codes.push_back(entry.path().filename().string());
-        }
-    }
-    std::sort(codes.begin(), codes.end());
-    return codes;
-}
-
 json read(const fs::path& path) {
     std::ifstream in(path);
     return json::parse(in);
@@ -290,7 +279,7 @@ TEST_P(PackageGate, LoadsAndSpeaksANotice) {
     EXPECT_FALSE(package.result_list()[0].empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(All, PackageGate, ::testing::ValuesIn(language_codes()),
+INSTANTIATE_TEST_SUITE_P(All, PackageGate, ::testing::ValuesIn(testing::language_codes()),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');

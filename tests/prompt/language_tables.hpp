@@ -72,7 +72,7 @@ public:
     // The realized sentence adapted to the format, as the host receives it.
     std::string speak(const PromptTable& prompt_table, const std::string& format) {
         const std::string sentence = realize(&prompt_table, *this, format);
-        return adapt(sentence, format_table(format), "/audio/");
+        return adapt(sentence, format_table(format), "/audio/", plain_text_of(format));
     }
 
 private:

@@ -35,7 +35,8 @@ TEST_P(SpokenName, AfterAdaptation) {
     const std::string spoken =
         _get_direction(&element, c.marc_code, c.supported_lang_code, c.format);
     const std::string format = *c.format ? c.format : "ssml";
-    EXPECT_EQ(adapt(spoken, format_table(format), "/audio/"), c.expected) << spoken;
+    EXPECT_EQ(adapt(spoken, format_table(format), "/audio/", plain_text_of(format)), c.expected)
+        << spoken;
 }
 
 constexpr const char* kHaupt = "Hauptstra\xc3\x9f" "e";
@@ -54,11 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "DE", std::nullopt, kHauptSsml},
         NameCase{"NoFormatMeansSsml", "", "ger", "de", kHaupt, kHauptPhonemes, "de", std::nullopt,
                  kHauptSsml},
-        NameCase{"SsmlEscapesThePhonemesNotTheName", "ssml", "eng", "en", "Smith & Sons' Row",
+        NameCase{"SsmlEscapesThePhonemesAndTheName", "ssml", "eng", "en", "Smith & Sons' <Row>",
                  "&'\"<>", "EN", std::nullopt,
                  "<lang xml:lang=\"ENG\"><phoneme alphabet=\"nts\" "
-                 "ph=\"&amp;&apos;&quot;&lt;&gt;\" orthmode=\"ignorepunct\">Smith & Sons' Row"
-                 "</phoneme></lang>"},
+                 "ph=\"&amp;&apos;&quot;&lt;&gt;\" orthmode=\"ignorepunct\">"
+                 "Smith &amp; Sons' &lt;Row&gt;</phoneme></lang>"},
         NameCase{"SsmlBreakIsEscapedText", "ssml", "eng", "en", "A", "a<break>b", "en",
                  std::nullopt,
                  "<lang xml:lang=\"ENG\"><phoneme alphabet=\"nts\" ph=\"a&lt;break&gt;b\" "
@@ -90,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt,
                  "\x1b\\tn=address\\\x1b\\toi=nts:\"A1 Road\"\\a\x1b\\toi=orth\\\x1b\\pause=30\\"
                  "\x1b\\toi=nts\\b\x1b\\toi=orth\\\x1b\\tn=normal\\"},
+        NameCase{"Tts01NameCannotEndItsSequence", "tts01", "eng", "en", "Say \"hi\" \\o/ <x>",
+                 "haI", "en", std::nullopt,
+                 "\x1b\\tn=address\\\x1b\\toi=nts:\"Say 'hi' /o/ <x>\"\\haI\x1b\\toi=orth\\"
+                 "\x1b\\tn=normal\\"},
         NameCase{"Tts01NeedsThePackageVoice", "tts01", "hrv", "hr", "Ilica", "i.li.tsa", "EN",
                  std::nullopt, "Ilica"},
         NameCase{"RawSpeaksAsWrittenAndExpanded", "raw", "eng", "en", "Main St/High St",

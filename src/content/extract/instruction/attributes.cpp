@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/extract/common.hpp"
+#include "text/host_text.hpp"
 #include "text/pattern.hpp"
 
 namespace routespeak {
@@ -119,6 +120,8 @@ Distance get_distance(const std::optional<double>& dist_to,
         text::assign_lower_ascii(distance.unit.emplace(), *dist_unit);
     }
     distance.formatted_value_in_units = dist_to_unit_string;
+    // Spoken as the host wrote it: without the control bytes it may hold.
+    text::strip_control_bytes(distance.formatted_value_in_units);
     return distance;
 }
 
@@ -189,6 +192,12 @@ std::optional<DirectionElement> get_direction_element(
     element.phonetic_form = phonetic_form;
     element.phonetic_language = phonetic_language;
     element.orthographic_language = first.language_code;
+    // Host text never reaches the TTS engine with control bytes (an ESC
+    // would open an escape sequence): they go here, for every host.
+    text::strip_control_bytes(element.name);
+    text::strip_control_bytes(element.phonetic_form);
+    text::strip_control_bytes(element.phonetic_language);
+    text::strip_control_bytes(element.orthographic_language);
     return element;
 }
 

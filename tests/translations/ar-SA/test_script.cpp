@@ -1,0 +1,105 @@
+// The right-to-left packages (ar-SA, he-IL, fa-IR) hold their texts in
+// logical order without bidi control characters, each in its own letters:
+// Arabic yeh and kaf for Arabic, Farsi yeh and keheh for Persian, no Arabic
+// letter in Hebrew.
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "translations/shared/language_package.hpp"
+
+namespace routespeak {
+namespace {
+
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+
+// The bidi marks, embeddings, overrides and isolates.
+const std::vector<CodeRange> kBidiControls = {
+    {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}};
+
+struct ScriptCase {
+    const char* language_code;
+    std::vector<char32_t> required;    // letters its texts hold
+    std::vector<CodeRange> forbidden;  // letters of the other scripts
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* out) { *out << c.language_code; }
+
+constexpr char32_t kArabicYeh = 0x064A, kArabicKaf = 0x0643, kAlefMaksura = 0x0649;
+constexpr char32_t kFarsiYeh = 0x06CC, kKeheh = 0x06A9;
+const CodeRange kHebrew{0x0590, 0x05FF}, kArabicScript{0x0600, 0x06FF};
+
+// Decodes well-formed UTF-8 (the JSON reader has checked it).
+std::vector<char32_t> code_points(const std::string& text) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        out.push_back(c);
+        i += length;
+    }
+    return out;
+}
+
+void collect_texts(const nlohmann::json& value, std::vector<std::string>& texts) {
+    if (value.is_string()) {
+        texts.push_back(value.get<std::string>());
+    } else if (value.is_structured()) {
+        for (const auto& item : value) {
+            collect_texts(item, texts);
+        }
+    }
+}
+
+class RightToLeftScript : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(RightToLeftScript, RowsHoldTheirOwnLettersAndNoBidiControl) {
+    const ScriptCase& c = GetParam();
+    std::vector<char32_t> seen;
+    for (const char* table : {"skin", "clauses", "variables", "sentences", "templates"}) {
+        std::vector<std::string> texts;
+        collect_texts(testing::language_table(c.language_code, table), texts);
+        for (const std::string& text : texts) {
+            for (const char32_t cp : code_points(text)) {
+                for (const auto& ranges : {kBidiControls, c.forbidden}) {
+                    for (const CodeRange& range : ranges) {
+                        EXPECT_FALSE(cp >= range.first && cp <= range.last)
+                            << table << ": U+" << std::hex << static_cast<unsigned>(cp) << " in " << text;
+                    }
+                }
+                seen.push_back(cp);
+            }
+        }
+    }
+    for (const char32_t letter : c.required) {
+        EXPECT_NE(std::find(seen.begin(), seen.end(), letter), seen.end())
+            << "U+" << std::hex << static_cast<unsigned>(letter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packages, RightToLeftScript,
+    ::testing::Values(
+        ScriptCase{"ar-SA", {kArabicYeh, kArabicKaf}, {{kFarsiYeh, kFarsiYeh}, {kKeheh, kKeheh}, kHebrew}},
+        ScriptCase{"fa-IR", {kFarsiYeh, kKeheh},
+                   {{kArabicYeh, kArabicYeh}, {kArabicKaf, kArabicKaf}, {kAlefMaksura, kAlefMaksura}, kHebrew}},
+        ScriptCase{"he-IL", {0x05D0, 0x05EA}, {kArabicScript}}),
+    [](const auto& info) {
+        std::string name = info.param.language_code;
+        name.erase(name.find('-'), 1);
+        return name;
+    });
+
+}  // namespace
+}  // namespace routespeak
