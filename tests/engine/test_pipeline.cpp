@@ -218,6 +218,17 @@ TEST(PipelineErrors, HostValuesAreReportedAsTheHosts) {
         }
     }
 
+    auto package_with_folder = load_package("en-GB");
+    package_with_folder.input().audio_files_path_absolute = "/a\"b";
+    package_with_folder.input().trigger = "SPEED_WARNER";
+    try {
+        package_with_folder.get_text_output();
+        ADD_FAILURE() << "accepted the audio folder";
+    } catch (const PackageError& e) {
+        EXPECT_NE(std::string(e.what()).find("host's audio_files_path_absolute"), std::string::npos)
+            << e.what();
+    }
+
     FixturePackage fixture("en-GB");
     fixture.write("skin.json", R"([{"name": "main_attribute_array", "value": {"language_code": "en_GB"}}])");
     auto package = VoicePackage::load(fixture.folder());
