@@ -1,11 +1,21 @@
 // Benchmarks of what the engine promises a host: a sentence per event, the
-// cost of loading a package, and the memory a loaded package holds.
+// cost of loading a package, and the memory a loaded package holds, for
+// every voice package the build assembled (each folder voice_package_<code>
+// of the build's packages folder):
+//
+//   per_event/<code>            SSML, the per-event goal's figure
+//   per_event/<code>/raw        the same in the other output formats
+//   per_event/<code>/tts01
+//   get_text_output/<code>      SSML, the packages of the corpus in turn
+//   load_package/<code>
+//   package_memory/<code>
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -124,19 +134,48 @@ void package_memory(benchmark::State& state, const std::string& code) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK_CAPTURE(get_text_output, en_GB_ssml, "en-GB", "ssml");
-BENCHMARK_CAPTURE(get_text_output, en_GB_raw, "en-GB", "raw");
-BENCHMARK_CAPTURE(get_text_output, en_GB_tts01, "en-GB", "tts01");
-BENCHMARK_CAPTURE(get_text_output, en_US_ssml, "en-US", "ssml");
-BENCHMARK_CAPTURE(get_text_output, de_DE_ssml, "de-DE", "ssml");
-BENCHMARK_CAPTURE(per_event, en_GB_ssml, "en-GB", "ssml")->Iterations(1);
-BENCHMARK_CAPTURE(per_event, en_GB_raw, "en-GB", "raw")->Iterations(1);
-BENCHMARK_CAPTURE(per_event, en_GB_tts01, "en-GB", "tts01")->Iterations(1);
-BENCHMARK_CAPTURE(per_event, en_US_ssml, "en-US", "ssml")->Iterations(1);
-BENCHMARK_CAPTURE(per_event, de_DE_ssml, "de-DE", "ssml")->Iterations(1);
-BENCHMARK_CAPTURE(load_package, en_GB, "en-GB")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(package_memory, en_GB, "en-GB")->Iterations(1);
+// The language codes of the assembled packages, sorted.
+std::vector<std::string> package_codes() {
+    static const std::string kPrefix = "voice_package_";
+    std::vector<std::string> codes;
+    for (const auto& entry : std::filesystem::directory_iterator(kPackages)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name.rfind(kPrefix, 0) == 0) {
+            codes.push_back(name.substr(kPrefix.size()));
+        }
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    const std::vector<std::string> codes = package_codes();
+    using benchmark::RegisterBenchmark;
+    for (const std::string& code : codes) {
+        RegisterBenchmark(("per_event/" + code).c_str(), per_event, code, std::string("ssml"))->Iterations(1);
+    }
+    for (const std::string format : {"raw", "tts01"}) {
+        for (const std::string& code : codes) {
+            RegisterBenchmark(("per_event/" + code + "/" + format).c_str(), per_event, code, format)
+                ->Iterations(1);
+        }
+    }
+    for (const std::string& code : codes) {
+        RegisterBenchmark(("get_text_output/" + code).c_str(), get_text_output, code, std::string("ssml"));
+    }
+    for (const std::string& code : codes) {
+        RegisterBenchmark(("load_package/" + code).c_str(), load_package, code)->Unit(benchmark::kMillisecond);
+    }
+    for (const std::string& code : codes) {
+        RegisterBenchmark(("package_memory/" + code).c_str(), package_memory, code)->Iterations(1);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,7 +4,18 @@ namespace routespeak {
 
 namespace {
 
+// The records of the input that the host sets: a fault there is the host's
+// configuration, not the package's.
+bool is_host_record(const std::string& name) {
+    return name == "main_attribute_array" || name == "voice_settings" ||
+           name == "audio_files_path_absolute";
+}
+
 std::string describe(const std::string& file, const std::string& key, const std::string& what) {
+    if (is_host_record(file) || (file.empty() && is_host_record(key))) {
+        const std::string value = file.empty() ? key : file + (key.empty() ? "" : "." + key);
+        return "configuration defect in the host's " + value + ": " + what;
+    }
     std::string text = "voice package defect";
     if (!file.empty()) {
         text += " in " + file;

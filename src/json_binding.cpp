@@ -1,10 +1,14 @@
 #include "routespeak/json_binding.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "quote.hpp"
 
 namespace routespeak {
 
@@ -39,7 +43,7 @@ std::optional<TextMap> text_map_of(const json& value, const std::string& where) 
     if (!value.is_object()) wrong_type(where, "an object of texts");
     TextMap map;
     for (const auto& [key, entry] : value.items()) {
-        if (!entry.is_string()) wrong_type(where + "." + key, "text");
+        if (!entry.is_string()) wrong_type(where + "." + shown_host_text(key), "text");
         map[key] = entry.get<std::string>();
     }
     return map;
@@ -63,7 +67,7 @@ std::optional<NameList> names_of(const json& value, const std::string& where) {
             } else if (key == "language_code") {
                 name.language_code = text_of(field, at + ".language_code");
             } else {
-                throw EventError(at + ": unknown field \"" + key + "\"");
+                throw EventError(at + ": unknown field " + quoted_host_text(key));
             }
         }
         if (!has_text) throw EventError(at + ": a name entry needs \"text\"");
@@ -78,7 +82,7 @@ std::optional<std::map<std::string, LandmarkRecord>> landmarks_of(const json& va
     if (!value.is_object()) wrong_type(where, "an object of landmark records");
     std::map<std::string, LandmarkRecord> map;
     for (const auto& [kind, record] : value.items()) {
-        const std::string at = where + "." + kind;
+        const std::string at = where + "." + shown_host_text(kind);
         if (!record.is_object()) wrong_type(at, "a landmark record");
         LandmarkRecord landmark;
         for (const auto& [key, field] : record.items()) {
@@ -89,7 +93,7 @@ std::optional<std::map<std::string, LandmarkRecord>> landmarks_of(const json& va
             } else if (key == "dist_to_first_element") {
                 landmark.dist_to_first_element = number_of(field, at + ".dist_to_first_element");
             } else {
-                throw EventError(at + ": unknown field \"" + key + "\"");
+                throw EventError(at + ": unknown field " + quoted_host_text(key));
             }
         }
         map[kind] = landmark;
@@ -215,7 +219,7 @@ Maneuver maneuver_from_json(const json& record) {
         if (key == "natural_guidance") m.natural_guidance = landmarks_of(value, at);
         else if (key == "lane_information") m.lane_information = numbers_of(value, at);
         else if (!assign_name_field(m, key, value, at)) {
-            throw EventError("maneuver: unknown field \"" + key + "\"");
+            throw EventError("maneuver: unknown field " + quoted_host_text(key));
         }
     }
     return m;
@@ -295,39 +299,77 @@ json event_to_json(const InputTable& input, std::initializer_list<std::string_vi
     return out;
 }
 
+namespace {
+
+// The values of one event, read before any is assigned: `values` holds them,
+// and `assign` the steps that move each into the input record. Only the
+// event's own keys are copied, never the rest of the record.
+struct StagedEvent {
+    InputTable values;
+    std::array<void (*)(InputTable&, InputTable&) noexcept, 16> assign{};
+    std::size_t count = 0;
+
+    template <auto Member>
+    static void move_member(InputTable& to, InputTable& from) noexcept {
+        to.*Member = std::move(from.*Member);
+    }
+
+    template <auto Member, class Value>
+    void set(Value&& value) {
+        values.*Member = std::forward<Value>(value);
+        assign[count++] = &move_member<Member>;
+    }
+
+    // Moving an optional value cannot fail: the record is changed whole.
+    void apply_to(InputTable& input) noexcept {
+        for (std::size_t i = 0; i < count; ++i) {
+            assign[i](input, values);
+        }
+    }
+};
+
+std::optional<Maneuver> maneuver_of(const json& value, const std::string& key) {
+    if (value.is_null()) return std::nullopt;
+    try {
+        return maneuver_from_json(value);
+    } catch (const EventError& e) {
+        std::string what = e.what();
+        if (what.rfind("maneuver", 0) == 0) what.replace(0, 8, key);
+        throw EventError(what);
+    }
+}
+
+}  // namespace
+
 void apply_event(InputTable& input, const json& event) {
     if (!event.is_object()) {
         throw EventError("an event must be a JSON object");
     }
-    InputTable next = input;
+    StagedEvent staged;
     for (const auto& [key, value] : event.items()) {
-        if (key == "trigger") next.trigger = text_of(value, key);
-        else if (key == "maneuver_1" || key == "maneuver_2") {
-            std::optional<Maneuver> m;
-            if (!value.is_null()) {
-                try {
-                    m = maneuver_from_json(value);
-                } catch (const EventError& e) {
-                    std::string what = e.what();
-                    if (what.rfind("maneuver", 0) == 0) what.replace(0, 8, key);
-                    throw EventError(what);
-                }
-            }
-            (key == "maneuver_1" ? next.maneuver_1 : next.maneuver_2) = std::move(m);
+        // An object's keys are distinct, so each member is set at most once.
+        if (staged.count == staged.assign.size()) {
+            throw EventError("an event holds more values than the input record has");
         }
-        else if (key == "maneuver_count") next.maneuver_count = number_of(value, key);
-        else if (key == "current_speed_in_m_s") next.current_speed_in_m_s = number_of(value, key);
-        else if (key == "above_speed_limit") next.above_speed_limit = bool_of(value, key);
+        if (key == "trigger") staged.set<&InputTable::trigger>(text_of(value, key));
+        else if (key == "maneuver_1") staged.set<&InputTable::maneuver_1>(maneuver_of(value, key));
+        else if (key == "maneuver_2") staged.set<&InputTable::maneuver_2>(maneuver_of(value, key));
+        else if (key == "maneuver_count") staged.set<&InputTable::maneuver_count>(number_of(value, key));
+        else if (key == "current_speed_in_m_s")
+            staged.set<&InputTable::current_speed_in_m_s>(number_of(value, key));
+        else if (key == "above_speed_limit")
+            staged.set<&InputTable::above_speed_limit>(bool_of(value, key));
         else if (key == "audio_files_path_absolute")
-            next.audio_files_path_absolute = text_of(value, key);
-        else if (key == "voice_settings") next.voice_settings = text_map_of(value, key);
-        else if (key == "speed_camera") next.speed_camera = text_of(value, key);
-        else if (key == "speed_warner") next.speed_warner = text_of(value, key);
-        else if (key == "marc_code") next.marc_code = text_of(value, key);
-        else if (key == "main_attribute_array") next.main_attribute_array = text_map_of(value, key);
-        else throw EventError("unknown input value \"" + key + "\"");
+            staged.set<&InputTable::audio_files_path_absolute>(text_of(value, key));
+        else if (key == "voice_settings") staged.set<&InputTable::voice_settings>(text_map_of(value, key));
+        else if (key == "speed_camera") staged.set<&InputTable::speed_camera>(text_of(value, key));
+        else if (key == "speed_warner") staged.set<&InputTable::speed_warner>(text_of(value, key));
+        else if (key == "marc_code") staged.set<&InputTable::marc_code>(text_of(value, key));
+        else if (key == "main_attribute_array")
+            staged.set<&InputTable::main_attribute_array>(text_map_of(value, key));
+        else throw EventError("unknown input value " + quoted_host_text(key));
     }
-    input = std::move(next);
+    staged.apply_to(input);
 }
 
 }  // namespace routespeak

@@ -15,6 +15,7 @@
 #include "modules.hpp"
 #include "platform/init.hpp"
 #include "prompt/init.hpp"
+#include "quote.hpp"
 #include "skin.hpp"
 #include "text/pattern.hpp"
 
@@ -182,6 +183,7 @@ struct VoicePackage::Impl final : LanguageSource {
     std::map<std::string, Language, std::less<>> languages;
     std::map<std::string, TextTable, std::less<>> formats;
     std::string language_code;  // of the call in progress
+    std::string manifest_language_code;  // as the manifest set it
     // The entry of `languages` for `language_code`, once checked: calls in
     // one language find their tables without a lookup.
     Language* current = nullptr;
@@ -214,10 +216,15 @@ struct VoicePackage::Impl final : LanguageSource {
 
     explicit Impl(std::filesystem::path root) : folder(root), loader(std::move(root)) {}
 
+    // A code other than the manifest's is the host's: the fault is then the
+    // host's value, not the package's.
     void check_language_code() const {
         if (!is_language_code(language_code)) {
-            throw PackageError("skin.json", "language_code",
-                               "not a language code: \"" + language_code + "\"");
+            const std::string what = "not a language code (xx-YY): " + quoted_host_text(language_code);
+            if (language_code == manifest_language_code) {
+                throw PackageError("skin.json", "main_attribute_array.language_code", what);
+            }
+            throw PackageError("main_attribute_array", "language_code", what);
         }
     }
 
@@ -272,7 +279,7 @@ struct VoicePackage::Impl final : LanguageSource {
         if (it == formats.end()) {
             if (!is_output_format(format)) {
                 throw PackageError("voice_settings", "tts_output_format",
-                                   "unknown output format \"" + std::string(format) + "\"");
+                                   "unknown output format " + quoted_host_text(format));
             }
             const auto segments = {std::string_view("platform"), format,
                                    std::string_view("variables")};
@@ -371,6 +378,7 @@ VoicePackage VoicePackage::load(const std::filesystem::path& folder) {
         throw PackageError("config/rules.json", "", e.what());
     }
     run_skin(impl->loader.load({"skin"}), impl->input);
+    impl->manifest_language_code = get_language_code(impl->input);
     return VoicePackage(std::move(impl));
 }
 

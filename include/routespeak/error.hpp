@@ -1,7 +1,11 @@
 // The one error that the engine raises to the host: a defect of a voice
 // package or of its configuration (a missing or malformed data file, a
 // missing clause or language module, an unknown output format, an unsafe
-// language code). It names the file and the key concerned.
+// language code). It names the file and the key concerned; for a value the
+// host set (an unknown tts_output_format in voice_settings, a language code
+// in main_attribute_array that is not of the form xx-YY), file() is that
+// record of the input and the text says it is the host's. Host values are
+// quoted cut to 80 bytes.
 #pragma once
 
 #include <stdexcept>

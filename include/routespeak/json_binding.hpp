@@ -26,8 +26,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Assigns the event's values into the input record. On an error (unknown key,
-// value of the wrong type) throws EventError and leaves the record unchanged.
+// Assigns the event's values into the input record, in place: the cost is
+// that of the event's own values, not of what the record held before. On an
+// error (unknown key, value of the wrong type) throws EventError and leaves
+// the record unchanged; the error quotes host text cut to 80 bytes.
 void apply_event(InputTable& input, const nlohmann::json& event);
 
 // Reads a maneuver record; throws EventError naming the field at fault.

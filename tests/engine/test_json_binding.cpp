@@ -1,9 +1,13 @@
 // Host events read from JSON.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "routespeak/json_binding.hpp"
+#include "support/packages.hpp"
 
 namespace routespeak {
 namespace {
@@ -46,12 +50,18 @@ TEST(JsonBinding, NullMakesAbsent) {
 
 class BadEvent : public ::testing::TestWithParam<const char*> {};
 
+// The good values before a bad one (keys are read in sorted order) are not
+// assigned either.
 TEST_P(BadEvent, IsRefusedAndChangesNothing) {
     InputTable input;
     input.trigger = "GPS_SIGNAL_LOST";
+    input.maneuver_count = 1;
     EXPECT_THROW(apply_event(input, json::parse(GetParam())), EventError);
     EXPECT_EQ(input.trigger, "GPS_SIGNAL_LOST");
+    EXPECT_EQ(input.maneuver_count, 1);
     EXPECT_FALSE(input.maneuver_1);
+    EXPECT_FALSE(input.above_speed_limit);
+    EXPECT_FALSE(input.main_attribute_array);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"maneuver_1": {"lane_information": [0, "1"]}})",
                       R"({"maneuver_1": {"natural_guidance": {"stop_sign": 3}}})",
                       R"({"maneuver_1": {"no_such_field": 1}})", R"({"voice_settings": {"nguidance": true}})",
-                      R"({"above_speed_limit": "yes"})", R"({"unknown": 1})"));
+                      R"({"above_speed_limit": "yes"})", R"({"unknown": 1})",
+                      R"({"above_speed_limit": true, "maneuver_count": 2, "trigger": 5})",
+                      R"({"main_attribute_array": {"language_code": "en-GB"}, "maneuver_1": {"id": "END"},
+                          "voice_settings": {"tts_output_format": 1}})"));
 
 TEST(JsonBinding, ErrorNamesTheField) {
     InputTable input;
@@ -73,6 +86,55 @@ TEST(JsonBinding, ErrorNamesTheField) {
     } catch (const EventError& e) {
         EXPECT_NE(std::string(e.what()).find("maneuver_2.dist_to"), std::string::npos) << e.what();
     }
+}
+
+// An error quotes the host's text at fault cut short, however long it is.
+TEST(JsonBinding, ErrorQuotesHostTextCutShort) {
+    const std::string long_key(1'000'000, 'k');
+    const json cases[] = {
+        {{long_key, 1}},
+        {{"maneuver_1", {{long_key, 1}}}},
+        {{"maneuver_1", {{"next_street", {{{"text", "A"}, {long_key, 1}}}}}}},
+        {{"maneuver_1", {{"natural_guidance", {{long_key, 3}}}}}},
+        {{"maneuver_1", {{"natural_guidance", {{"stop_sign", {{long_key, 3}}}}}}}},
+        {{"voice_settings", {{long_key, 1}}}},
+    };
+    for (const json& event : cases) {
+        InputTable input;
+        try {
+            apply_event(input, event);
+            ADD_FAILURE() << "accepted";
+        } catch (const EventError& e) {
+            const std::string what = e.what();
+            EXPECT_LT(what.size(), 200u) << what.substr(0, 200);
+            EXPECT_NE(what.find(std::string(80, 'k') + "..."), std::string::npos) << what;
+        }
+    }
+}
+
+// An event costs what it holds: a large record the host stored before is not
+// copied again by each later event.
+TEST(JsonBinding, LaterEventsDoNotCopyWhatTheHostStoredBefore) {
+    auto package = testing::load_package("en-GB");
+    json attributes = {{"language_code", "en-GB"}};
+    for (int i = 0; i < 300'000; ++i) {
+        attributes["attribute_" + std::to_string(i)] = "value";
+    }
+    apply_event(package.input(), json{{"main_attribute_array", attributes}});
+    const json events[] = {json::parse(R"({"trigger": "GPS_SIGNAL_LOST"})"),
+                           json::parse(R"({"trigger": "RANGE", "maneuver_count": 1,
+                               "maneuver_1": {"id": "JUNCTION", "turn": "QUITE_LEFT", "dist_to": 300,
+                                              "dist_unit": "METERS", "dist_to_unit_string": "300"}})")};
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 2'000; ++i) {
+        apply_event(package.input(), events[i % 2]);
+        package.get_text_output();
+        ASSERT_TRUE(package.last_call_wrote());
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    // Copying the record took some 67 ms an event, 134 s for these.
+    EXPECT_LT(took.count(), 3.0);
+    EXPECT_EQ(package.input().main_attribute_array->size(), 300'001u);
 }
 
 TEST(JsonBinding, WritesARecordAsItReadsIt) {

@@ -184,6 +184,64 @@ TEST(PipelineErrors, LanguageCodeIsTakenOnEveryCall) {
     EXPECT_EQ(package.result_list(), spoken);
 }
 
+// A bad value the host set is reported as the host's, quoted cut short; the
+// same fault in the manifest is the package's.
+TEST(PipelineErrors, HostValuesAreReportedAsTheHosts) {
+    struct Case {
+        const char* record;
+        const char* key;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"main_attribute_array", "language_code", "../en-GB"},
+        {"main_attribute_array", "language_code", std::string(100'000, 'e')},
+        {"voice_settings", "tts_output_format", "../../etc/passwd"},
+        {"voice_settings", "tts_output_format", std::string(100'000, 's')},
+    };
+    for (const Case& c : cases) {
+        auto package = load_package("en-GB");
+        auto& record = std::string_view(c.record) == "voice_settings" ? package.input().voice_settings
+                                                                       : package.input().main_attribute_array;
+        record->insert_or_assign(c.key, c.value);
+        package.input().trigger = "GPS_SIGNAL_LOST";
+        try {
+            package.get_text_output();
+            ADD_FAILURE() << "accepted " << c.value.substr(0, 80);
+        } catch (const PackageError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(e.file(), c.record);
+            EXPECT_EQ(e.key(), c.key);
+            EXPECT_EQ(what.find("skin.json"), std::string::npos) << what;
+            EXPECT_NE(what.find("host's " + std::string(c.record) + "." + c.key), std::string::npos) << what;
+            EXPECT_NE(what.find(c.value.substr(0, 8)), std::string::npos) << what;
+            EXPECT_LT(what.size(), 200u) << what.substr(0, 200);
+        }
+    }
+
+    auto package_with_folder = load_package("en-GB");
+    package_with_folder.input().audio_files_path_absolute = "/a\"b";
+    package_with_folder.input().trigger = "SPEED_WARNER";
+    try {
+        package_with_folder.get_text_output();
+        ADD_FAILURE() << "accepted the audio folder";
+    } catch (const PackageError& e) {
+        EXPECT_NE(std::string(e.what()).find("host's audio_files_path_absolute"), std::string::npos)
+            << e.what();
+    }
+
+    FixturePackage fixture("en-GB");
+    fixture.write("skin.json", R"([{"name": "main_attribute_array", "value": {"language_code": "en_GB"}}])");
+    auto package = VoicePackage::load(fixture.folder());
+    package.input().trigger = "GPS_SIGNAL_LOST";
+    try {
+        package.get_text_output();
+        ADD_FAILURE() << "accepted";
+    } catch (const PackageError& e) {
+        EXPECT_EQ(e.file(), "skin.json") << e.what();
+        EXPECT_EQ(e.key(), "main_attribute_array.language_code") << e.what();
+    }
+}
+
 TEST(PipelineErrors, LanguageWithoutHooksModule) {
     FixturePackage fixture("en-GB");
     std::filesystem::copy(fixture.folder() / "translations/en-GB", fixture.folder() / "translations/xx-XX",

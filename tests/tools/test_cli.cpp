@@ -134,6 +134,28 @@ TEST(Cli, BadInputNeverStopsTheRun) {
     EXPECT_EQ(lines[10]["result"], "GPS signal lost.");
 }
 
+// Every error a line gets quotes the host's text at fault cut short.
+TEST(Cli, ErrorsQuoteHostTextCutShort) {
+    const std::string long_text(1'000'000, 'x');
+    const std::string lines[] = {
+        "{\"trigger\": \"" + long_text + "\n",  // unterminated text
+        "{\"trigger\": \"" + long_text + "\x01\"}\n",  // a control byte in a text
+        "{\"" + long_text + "\": 1}\n",
+        "{\"trigger\": \"GPS_SIGNAL_LOST\", \"voice_settings\": {\"tts_output_format\": \"" + long_text + "\"}}\n",
+        "{\"trigger\": \"GPS_SIGNAL_LOST\", \"main_attribute_array\": {\"language_code\": \"" + long_text + "\"}}\n",
+    };
+    for (const std::string& line : lines) {
+        const CliRun r = run("speak --package en-GB --json", line);
+        EXPECT_NE(r.status, 0);
+        ASSERT_FALSE(r.out.empty());
+        const auto out = nlohmann::json::parse(r.out);
+        ASSERT_TRUE(out.contains("error")) << r.out.substr(0, 200);
+        const std::string what = out["error"];
+        EXPECT_LT(what.size(), 300u) << what.substr(0, 300);
+        EXPECT_NE(what.find("xxxx..."), std::string::npos) << what;
+    }
+}
+
 TEST(Cli, PlainOutputKeepsOneLinePerEvent) {
     const CliRun r = run("speak --package en-GB",
                          "{\"trigger\": \"RANGE\", \"maneuver_count\": 1, \"maneuver_1\": {\"id\": \"JUNCTION\", "

@@ -21,6 +21,7 @@
 #include "config/rules.hpp"
 #include "content/reachable.hpp"
 #include "modules.hpp"
+#include "quote.hpp"
 #include "routespeak/json_binding.hpp"
 #include "routespeak/voice_package.hpp"
 
@@ -70,6 +71,27 @@ std::string one_line(std::string text) {
     return text;
 }
 
+// A JSON parse error ends with the token read last ("...; last read: '<token>'",
+// then perhaps "; expected ..."), which may be a whole long host text: the
+// token is shown cut.
+std::string parse_error_text(const std::string& what) {
+    static const std::string kLastRead = "last read: '";
+    const std::size_t start = what.find(kLastRead);
+    if (start == std::string::npos || what.size() < start + kLastRead.size() + 1) {
+        return what;
+    }
+    const std::size_t from = start + kLastRead.size();
+    std::size_t end = what.rfind("'; expected ");
+    if (end == std::string::npos || end < from) {
+        end = what.rfind('\'');
+    }
+    if (end < from) {
+        return what;
+    }
+    return what.substr(0, from) + routespeak::shown_host_text(std::string_view(what).substr(from, end - from)) +
+           what.substr(end);
+}
+
 struct Source {
     std::string label;
     std::istream* stream;
@@ -116,7 +138,7 @@ int speak(routespeak::VoicePackage& package, const std::vector<std::string>& fil
             } catch (const std::exception& e) {
                 std::string what = e.what();
                 if (dynamic_cast<const json::exception*>(&e) != nullptr) {
-                    what = "not valid JSON: " + what;
+                    what = "not valid JSON: " + parse_error_text(what);
                 }
                 failed = true;
                 std::cerr << source.label << ":" << number << ": " << what << '\n';
