@@ -1,9 +1,12 @@
 // Fuzzes the text-pattern module: the first line is the pattern, the second
-// the replacement, the rest the subject.
+// the replacement, the rest the subject. The matches found with failed
+// states recorded from the first step must be those of the usual way.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/pattern.hpp"
 
@@ -26,7 +29,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (void)match->capture_text(subject, i);
             }
         }
-        (void)routespeak::text::find_all(subject, pattern);
+        const std::vector<routespeak::text::Match> all = routespeak::text::find_all(subject, pattern);
+        const std::vector<routespeak::text::Match> memoised = routespeak::text::detail::find_all(
+            subject, pattern, routespeak::text::detail::Matching::kMemoised);
+        if (all.size() != memoised.size()) std::abort();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].start != memoised[i].start || all[i].end != memoised[i].end) std::abort();
+            for (std::size_t c = 0; c < all[i].captures.size(); ++c) {
+                const routespeak::text::Capture& a = all[i].captures[c];
+                const routespeak::text::Capture& b = memoised[i].captures[c];
+                if (a.start != b.start || a.length != b.length || a.is_position != b.is_position) {
+                    std::abort();
+                }
+            }
+        }
+        std::string rewritten(subject);
+        (void)routespeak::text::rewrite_in_place(
+            rewritten, pattern, [](std::string& out, const routespeak::text::MatchView& m) {
+                out.append(m.captures.empty() ? m.text : m.captures[0]);
+                return m.text.size() % 2 == 0;
+            });
         (void)routespeak::text::substitute(subject, pattern, replacement);
         (void)routespeak::text::substitute(
             subject, pattern,

@@ -64,6 +64,33 @@ std::vector<std::string> split_segments(const std::string& id) {
     return parts;
 }
 
+// "second_after": {"<first action>": {"<NA.NP.NI>": "..."}} read as one
+// table keyed by "<first action>/<NA.NP.NI>".
+json nested_section(const json& sentences, const char* name) {
+    json flat = json::object();
+    auto it = sentences.find(name);
+    if (it == sentences.end()) {
+        return flat;
+    }
+    if (!it->is_object()) {
+        throw std::invalid_argument(std::string("sentences: \"") + name + "\" must be an object");
+    }
+    for (const auto& [action, frames] : it->items()) {
+        if (!frames.is_object()) {
+            throw std::invalid_argument(std::string("sentences: ") + name + "." + action +
+                                        " must be an object");
+        }
+        for (const auto& [key, value] : frames.items()) {
+            if (!value.is_string()) {
+                throw std::invalid_argument(std::string("sentences: ") + name + "." + action + "." +
+                                            key + " must be text");
+            }
+            flat[action + "/" + key] = value;
+        }
+    }
+    return flat;
+}
+
 struct Lookup {
     const json& table;
     const char* name;
@@ -91,6 +118,8 @@ Expansion expand_templates(const json& sentences, const std::vector<std::string>
     const Lookup first{section(sentences, "first"), "first", used};
     const Lookup first_at{section(sentences, "first_at"), "first_at", used};
     const Lookup second{section(sentences, "second"), "second", used};
+    const json second_after_table = nested_section(sentences, "second_after");
+    const Lookup second_after{second_after_table, "second_after", used};
     const Lookup rows{section(sentences, "rows"), "rows", used};
     const Lookup pair_at{section(sentences, "pair_at"), "pair_at", used};
     const std::string single = text_of(sentences, "single", "{FIRST}.");
@@ -135,7 +164,10 @@ Expansion expand_templates(const json& sentences, const std::vector<std::string>
             out.templates[id] = sentence_case(fill(single, "{FIRST}", first_part));
             continue;
         }
-        const std::string* next = second.get(second_key);
+        const std::string* next = second_after.get(segments[2] + "/" + second_key);
+        if (next == nullptr) {
+            next = second.get(second_key);
+        }
         if (next == nullptr) {
             missing.insert("second:" + second_key);
             continue;
@@ -145,7 +177,8 @@ Expansion expand_templates(const json& sentences, const std::vector<std::string>
             sentence_case(fill(fill(frame ? *frame : pair, "{FIRST}", first_part), "{SECOND}", *next));
     }
     out.missing.assign(missing.begin(), missing.end());
-    for (const Lookup* lookup : {&notices, &times, &first, &first_at, &second, &rows, &pair_at}) {
+    for (const Lookup* lookup :
+         {&notices, &times, &first, &first_at, &second, &second_after, &rows, &pair_at}) {
         for (const auto& item : lookup->table.items()) {
             const std::string key = std::string(lookup->name) + ":" + item.key();
             if (!used.count(key)) {

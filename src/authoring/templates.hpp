@@ -10,6 +10,8 @@
 //     "first":   {"turnkeep.-.direction": "{TURN_KEEP} {DIRECTION}", ...},
 //     "first_at": {"afterdistance.arrive.-.goal": "in {DISTANCE} you reach your {GOAL}"},
 //     "second":  {"turnkeep.-.-": "{IMMEDIATELY} {NEXT_TURN_KEEP}", ...},
+//     "second_after": {"exitroundabout": {"exitroundabout.-.-":
+//                       "{IMMEDIATELY} {NEXT_TAKE_NTH_EXIT} at the next roundabout"}},
 //     "single":  "{FIRST}.",
 //     "pair":    "{FIRST} and then {SECOND}.",
 //     "pair_at": {"-.arrive.-.goal": "{FIRST}. Then {SECOND}."},
@@ -21,8 +23,9 @@
 // action, purpose, information; "-.-.-" for one maneuver). The first part is
 // "first_at" of T.A.P.I when present, else "time" of T with {ACTION} replaced
 // by "first" of A.P.I. One maneuver gives "single" with {FIRST} replaced; two
-// give "pair" (or "pair_at" of T.A.P.I) with {FIRST} and {SECOND} ("second"
-// of NA.NP.NI) replaced. A row
+// give "pair" (or "pair_at" of T.A.P.I) with {FIRST} and {SECOND} replaced:
+// "second_after" of the first action A and NA.NP.NI where present (a second
+// part that depends on what the first one did), else "second" of NA.NP.NI. A row
 // in "rows" stands for its id as written. An expanded template whose first
 // byte is an ASCII small letter gets its capital. {ACTION}, {FIRST} and {SECOND} are
 // marks of this source only; they never reach a templates table.

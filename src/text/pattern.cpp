@@ -14,9 +14,15 @@ using Byte = unsigned char;
 
 constexpr Byte kEsc = '%';
 constexpr int kMaxMatchDepth = 200;
-// Backtracking over many repetitions can take polynomial time in the length
-// of the text; one search gives up after this many steps. Real patterns
-// need a few hundred.
+// The work (matching steps and bytes scanned) of one call that backtracking
+// alone may take; past it a pattern without back-references records the
+// states that failed. Real patterns on real sentences need a few hundred.
+constexpr long kQuickSteps = 1024;
+// The most bits the rows of failed states may take (32 MB): a longer subject
+// or a longer pattern is matched by backtracking alone.
+constexpr std::size_t kMaxMemoBits = std::size_t{1} << 28U;
+// Backtracking with back-references can take exponential time in the length
+// of the text; one search gives up after this much work.
 constexpr long kMaxMatchSteps = 4'000'000;
 constexpr std::string_view kSpecials("^$*+?.([%-", 10);
 
@@ -142,6 +148,12 @@ struct Item {
     bool possessive = false;
 };
 
+// The rows of recorded failures that belong to an item.
+struct MemoRows {
+    int state = -1;  // a match called at the item: the items from it on fail
+    int loop = -1;   // a repetition: the repetition started here fails
+};
+
 // Where the rest of a pattern (the items from some index on) can match: at a
 // byte of `bytes`, or at the end of the subject when `at_end`; anywhere when
 // `any`. Used to skip attempts that must fail.
@@ -157,6 +169,7 @@ using pattern_impl::ByteSet;
 using pattern_impl::Item;
 using pattern_impl::ItemKind;
 using pattern_impl::Lookahead;
+using pattern_impl::MemoRows;
 
 namespace {
 
@@ -268,16 +281,31 @@ struct Pattern::Program {
     // item that consumes a byte is a single byte that must occur ("x" or
     // "x+"); anywhere otherwise.
     Lookahead second;
-    // A frontier reads the byte before its position: a match can then
-    // depend on the text before where the scan goes on.
-    bool looks_behind = false;
+    // No back-references: failed states can be recorded.
+    bool memoisable = false;
+    // Per item (and one past the last), the row of failed states of a match
+    // called at it and the row of a repetition; -1 for none.
+    std::vector<MemoRows> memo;
+    std::size_t memo_rows = 0;
 };
 
-// The backtracking matcher. All state lives in this object, on the caller's
-// stack; the recursion depth is bounded by kMaxMatchDepth.
+// The matcher. It backtracks, and while a search stays short that is all it
+// does. Once the work of one call (matching steps and bytes scanned) passes
+// kQuickSteps, a pattern without back-references is matched again with
+// failures recorded: whether the items from i on can match at subject offset
+// p depends on i and p alone (captures are only read by back-references), so
+// a state found to fail is never tried twice. A row of bits per state that a
+// match can be called for, and a row per repetition, whose bit at p says
+// that the repetition started at p fails: a later start in the same run of
+// its bytes stops where a start known to fail begins, so every repetition
+// scans each byte of a run once. The matches found are the same, as the
+// states are tried in the same order; only failures are skipped. All state
+// lives in this object, on the caller's stack (the rows on the heap); the
+// recursion depth is bounded by kMaxMatchDepth.
 class PatternMatcher {
 public:
-    PatternMatcher(std::string_view subject, const Pattern& pattern)
+    PatternMatcher(std::string_view subject, const Pattern& pattern,
+                   detail::Matching matching = detail::Matching::kAdaptive)
         : pattern_(pattern),
           prog_(*pattern.program_),
           items_(prog_.items.data()),
@@ -285,18 +313,22 @@ public:
           look_(prog_.look.data()),
           lead_frontier_(n_items_ != 0 && items_[0].kind == ItemKind::kFrontier),
           src_init_(reinterpret_cast<const Byte*>(subject.data() != nullptr ? subject.data() : "")),
-          src_end_(src_init_ + subject.size()) {}
+          src_end_(src_init_ + subject.size()),
+          can_record_(matching != detail::Matching::kBacktracking && prog_.memoisable &&
+                      prog_.memo_rows * (subject.size() + 1) <= kMaxMemoBits),
+          steps_(can_record_ ? kQuickSteps : kMaxMatchSteps) {
+        if (can_record_ && matching == detail::Matching::kMemoised) start_recording();
+    }
 
     const Byte* begin() const { return src_init_; }
     const Byte* end() const { return src_end_; }
     bool anchored() const { return prog_.anchored; }
-    bool looks_behind() const { return prog_.looks_behind; }
 
     // First match starting at or after `from`. On success the captures of
     // the match are in this object.
     bool search(const Byte* from, const Byte*& start, const Byte*& stop) {
         level_ = 0;
-        steps_ = kMaxMatchSteps;
+        if (!can_record_) steps_ = kMaxMatchSteps;  // the bound applies per search
         if (prog_.plain) return search_literal(from, start, stop);
         if (!prog_.required.empty() && !holds_required(from)) return false;
         if (prog_.anchored) {
@@ -395,6 +427,18 @@ private:
         std::ptrdiff_t len;
     };
 
+    // Thrown inside a match when its work passes kQuickSteps and failures
+    // can be recorded: the attempt starts again, recording.
+    struct StartRecording {};
+
+    // A run of a possessive repetition, offsets `from` to `to` (its end)
+    // inclusive, whose bits are set when the state it belongs to fails.
+    struct PendingRun {
+        int row;
+        std::size_t from;
+        std::size_t to;
+    };
+
     bool search_literal(const Byte* from, const Byte*& start, const Byte*& stop) const {
         const auto* lit = reinterpret_cast<const Byte*>(prog_.literal.data());
         const std::size_t n = prog_.literal.size();
@@ -421,14 +465,71 @@ private:
 
     // A match at s whose first `skip` items (plain bytes) are known to match.
     bool try_at(const Byte* s, const Byte*& start, const Byte*& stop, std::size_t skip = 0) {
+        const Byte* e = nullptr;
         depth_ = kMaxMatchDepth;
-        const Byte* e = match(s + skip, skip);
+        if (recording_) {
+            e = match<true>(s + skip, skip);
+        } else {
+            try {
+                e = match<false>(s + skip, skip);
+            } catch (const StartRecording&) {
+                start_recording();
+                depth_ = kMaxMatchDepth;
+                e = match<true>(s + skip, skip);
+            }
+        }
         if (e == nullptr) return false;
         // A match passes every item, so every capture is set.
         level_ = static_cast<int>(pattern_.capture_count_);
         start = s;
         stop = e;
         return true;
+    }
+
+    void start_recording() {
+        words_ = (static_cast<std::size_t>(src_end_ - src_init_) + 1 + 63) / 64;
+        failed_.assign(prog_.memo_rows * words_, 0);
+        recording_ = true;
+    }
+
+    // Counts work while backtracking; past the quick budget the search
+    // records failures, or, where it cannot, gives up at the bound.
+    void spend(std::ptrdiff_t work) {
+        steps_ -= work;
+        if (steps_ < 0) out_of_steps();
+    }
+
+    [[noreturn]] void out_of_steps() const {
+        if (can_record_) throw StartRecording{};
+        throw PatternError("pattern too complex: \"" + pattern_.source_ + "\"");
+    }
+
+    std::size_t offset(const Byte* p) const { return static_cast<std::size_t>(p - src_init_); }
+
+    bool failed(int row, const Byte* p) const {
+        const std::size_t k = offset(p);
+        return ((failed_[static_cast<std::size_t>(row) * words_ + (k >> 6U)] >> (k & 63U)) & 1U) != 0;
+    }
+
+    // Sets the bits of offsets `from` to `to` inclusive.
+    void record(int row, std::size_t from, std::size_t to) {
+        std::uint64_t* bits = failed_.data() + static_cast<std::size_t>(row) * words_;
+        for (std::size_t k = from; k <= to;) {
+            if ((k & 63U) == 0 && to - k >= 63) {
+                bits[k >> 6U] = ~std::uint64_t{0};
+                k += 64;
+            } else {
+                bits[k >> 6U] |= std::uint64_t{1} << (k & 63U);
+                ++k;
+            }
+        }
+    }
+
+    // Sets the bits of the possessive runs passed since `pending`.
+    void settle_runs(std::size_t pending) {
+        for (std::size_t r = pending; r < pending_.size(); ++r) {
+            record(pending_[r].row, pending_[r].from, pending_[r].to);
+        }
     }
 
     bool single(const Byte* s, const Item& it) const { return s < src_end_ && it.set.has(*s); }
@@ -449,16 +550,36 @@ private:
         return s + 1 < src_end_ ? l.bytes.has(s[1]) : l.at_end;
     }
 
-    const Byte* match(const Byte* s, std::size_t i) {
-        if (depth_ == 0 || --steps_ < 0) {
-            throw PatternError("pattern too complex: \"" + pattern_.source_ + "\"");
-        }
-        --depth_;
-        const Byte* r = match_body(s, i);
-        ++depth_;
-        return r;
+    [[noreturn]] void too_deep() const {
+        throw PatternError("pattern too complex: \"" + pattern_.source_ + "\"");
     }
 
+    template <bool kRecord>
+    const Byte* match(const Byte* s, std::size_t i) {
+        if (depth_ == 0) too_deep();
+        if constexpr (kRecord) {
+            const int row = prog_.memo[i].state;  // -1 only past the last item
+            if (row >= 0 && failed(row, s)) return nullptr;
+            const std::size_t pending = pending_.size();
+            --depth_;
+            const Byte* r = match_body<true>(s, i);
+            ++depth_;
+            if (r == nullptr) {
+                settle_runs(pending);
+                if (row >= 0) record(row, offset(s), offset(s));
+            }
+            pending_.resize(pending);
+            return r;
+        } else {
+            spend(1);
+            --depth_;
+            const Byte* r = match_body<false>(s, i);
+            ++depth_;
+            return r;
+        }
+    }
+
+    template <bool kRecord>
     const Byte* match_body(const Byte* s, std::size_t i) {
         for (;; ++i) {
             if (i == n_items_) return s;
@@ -479,7 +600,7 @@ private:
                     continue;
                 case ItemKind::kEndAnchor: return s == src_end_ ? s : nullptr;
                 case ItemKind::kBalance:
-                    s = match_balance(s, it.x, it.y);
+                    s = match_balance<kRecord>(s, it.x, it.y);
                     if (s == nullptr) return nullptr;
                     continue;
                 case ItemKind::kFrontier: {
@@ -506,67 +627,164 @@ private:
                         continue;
                     }
                     if (may_continue(s + 1, i + 1)) {
-                        const Byte* r = match(s + 1, i + 1);
+                        const Byte* r = match<kRecord>(s + 1, i + 1);
                         if (r != nullptr) return r;
                     }
                     continue;
                 }
                 case '+':
-                    if (it.possessive) {
-                        s = run_end(s + 1, it);
-                        continue;
-                    }
-                    return max_expand(s + 1, it, i + 1);
                 case '*':
                     if (it.possessive) {
-                        s = run_end(s, it);
+                        s = run_end<kRecord>(s, it, i);
+                        if (s == nullptr) return nullptr;
                         continue;
                     }
-                    return max_expand(s, it, i + 1);
-                case '-': return min_expand(s, it, i + 1);
+                    return max_expand<kRecord>(it.quant == '+' ? s + 1 : s, it, i);
+                case '-': return min_expand<kRecord>(s, it, i);
                 default: ++s; continue;
             }
         }
     }
 
-    const Byte* run_end(const Byte* s, const Item& it) const {
-        while (single(s, it)) ++s;
-        return s;
-    }
-
-    const Byte* max_expand(const Byte* s, const Item& it, std::size_t next) {
-        std::ptrdiff_t n = 0;
-        while (single(s + n, it)) ++n;
-        for (; n >= 0; --n) {
-            if (!may_continue(s + n, next)) continue;
-            const Byte* r = match(s + n, next);
-            if (r != nullptr) return r;
+    // The end of the run of item i that begins at s, a byte of its set.
+    // Recording, a run is not scanned again from a start known to fail
+    // (every start of a run ends it at the same byte), and the run is set to
+    // fail when the state it is part of fails.
+    template <bool kRecord>
+    const Byte* run_end(const Byte* s, const Item& it, std::size_t i) {
+        const Byte* e = s;
+        if constexpr (kRecord) {
+            const int row = prog_.memo[i].loop;
+            for (;; ++e) {
+                if (failed(row, e)) {
+                    if (e != s) pending_.push_back(PendingRun{row, offset(s), offset(e) - 1});
+                    return nullptr;
+                }
+                if (!single(e, it)) break;
+            }
+            pending_.push_back(PendingRun{row, offset(s), offset(e)});
+        } else {
+            while (single(e, it)) ++e;
+            spend(e - s);
         }
-        return nullptr;
+        return e;
     }
 
-    const Byte* min_expand(const Byte* s, const Item& it, std::size_t next) {
-        for (;;) {
-            if (may_continue(s, next)) {
-                const Byte* r = match(s, next);
+    // The greedy repetition of item i from s: the longest run first. A
+    // recorded start of the same run that failed tried every end from its
+    // own start on, so the ends left are those before it.
+    template <bool kRecord>
+    const Byte* max_expand(const Byte* s, const Item& it, std::size_t i) {
+        const std::size_t next = i + 1;
+        std::ptrdiff_t n = 0;
+        if constexpr (kRecord) {
+            const int row = prog_.memo[i].loop;
+            while (!failed(row, s + n) && single(s + n, it)) ++n;
+            if (failed(row, s + n)) --n;
+            for (std::ptrdiff_t k = n; k >= 0; --k) {
+                if (!may_continue(s + k, next)) continue;
+                if (const Byte* r = match<true>(s + k, next)) {
+                    if (k < n) record(row, offset(s + k + 1), offset(s + n));
+                    return r;
+                }
+            }
+            if (n >= 0) record(row, offset(s), offset(s + n));
+            return nullptr;
+        } else {
+            while (single(s + n, it)) ++n;
+            spend(n);
+            for (; n >= 0; --n) {
+                if (!may_continue(s + n, next)) continue;
+                const Byte* r = match<false>(s + n, next);
                 if (r != nullptr) return r;
             }
-            if (!single(s, it)) return nullptr;
-            ++s;
+            return nullptr;
         }
     }
 
-    const Byte* match_balance(const Byte* s, Byte open, Byte close) const {
-        if (s >= src_end_ || *s != open) return nullptr;
-        int depth = 1;
-        while (++s < src_end_) {
-            if (*s == close) {
-                if (--depth == 0) return s + 1;
-            } else if (*s == open) {
-                ++depth;
+    // The lazy repetition of item i from s: the shortest run first.
+    template <bool kRecord>
+    const Byte* min_expand(const Byte* s, const Item& it, std::size_t i) {
+        const std::size_t next = i + 1;
+        for (const Byte* t = s;; ++t) {
+            if constexpr (kRecord) {
+                const int row = prog_.memo[i].loop;
+                if (failed(row, t)) {
+                    if (t != s) record(row, offset(s), offset(t) - 1);
+                    return nullptr;
+                }
+                if (may_continue(t, next)) {
+                    if (const Byte* r = match<true>(t, next)) return r;
+                }
+                if (!single(t, it)) {
+                    record(row, offset(s), offset(t));
+                    return nullptr;
+                }
+            } else {
+                spend(1);
+                if (may_continue(t, next)) {
+                    if (const Byte* r = match<false>(t, next)) return r;
+                }
+                if (!single(t, it)) return nullptr;
             }
         }
-        return nullptr;
+    }
+
+    template <bool kRecord>
+    const Byte* match_balance(const Byte* s, Byte open, Byte close) {
+        if (s >= src_end_ || *s != open) return nullptr;
+        if constexpr (kRecord) {
+            const std::uint32_t after = closes(open, close)[offset(s)];
+            return after == 0 ? nullptr : src_init_ + after;
+        } else {
+            const Byte* from = s;
+            int depth = 1;
+            while (++s < src_end_) {
+                if (*s == close) {
+                    if (--depth == 0) {
+                        spend(s - from);
+                        return s + 1;
+                    }
+                } else if (*s == open) {
+                    ++depth;
+                }
+            }
+            spend(s - from);
+            return nullptr;
+        }
+    }
+
+    // For each offset of an `open` byte, one past the `close` byte that
+    // balances it (0 for none), found in one pass over the subject.
+    const std::vector<std::uint32_t>& closes(Byte open, Byte close) {
+        const unsigned key = static_cast<unsigned>(open) << 8U | close;
+        for (const auto& [k, table] : closes_) {
+            if (k == key) return table;
+        }
+        const std::size_t n = offset(src_end_);
+        std::vector<std::uint32_t> table(n + 1, 0);
+        if (open == close) {  // the next one closes
+            std::uint32_t after = 0;
+            for (std::size_t q = n; q-- > 0;) {
+                if (src_init_[q] != open) continue;
+                table[q] = after;
+                after = static_cast<std::uint32_t>(q + 1);
+            }
+        } else {
+            std::vector<std::uint32_t> opened;
+            for (std::size_t q = 0; q < n; ++q) {
+                if (src_init_[q] == close) {
+                    if (!opened.empty()) {
+                        table[opened.back()] = static_cast<std::uint32_t>(q + 1);
+                        opened.pop_back();
+                    }
+                } else if (src_init_[q] == open) {
+                    opened.push_back(static_cast<std::uint32_t>(q));
+                }
+            }
+        }
+        closes_.emplace_back(key, std::move(table));
+        return closes_.back().second;
     }
 
     const Byte* match_capture(const Byte* s, std::size_t l) const {
@@ -587,10 +805,18 @@ private:
     bool lead_frontier_;
     const Byte* src_init_;
     const Byte* src_end_;
+    bool can_record_;  // no back-references, and the rows fit
+    bool recording_ = false;
     int level_ = 0;
     int depth_ = kMaxMatchDepth;
-    long steps_ = kMaxMatchSteps;
+    long steps_;
     std::array<CaptureState, kMaxCaptures> captures_;  // written before read
+    // Recording: the rows of failed states, `words_` words each, one bit per
+    // offset of the subject and its end.
+    std::size_t words_ = 0;
+    std::vector<std::uint64_t> failed_;
+    std::vector<PendingRun> pending_;
+    std::vector<std::pair<unsigned, std::vector<std::uint32_t>>> closes_;
 };
 
 namespace {
@@ -732,6 +958,36 @@ Lookahead second_byte_lookahead(const std::vector<Item>& items,
     return Lookahead{};
 }
 
+// The rows of failed states a recording match needs: one for each item a
+// match is called at (the first item, the first after the prefix, the item
+// after a repetition or option that tries more than one way) and one for
+// each repetition. None when the items hold a back-reference.
+struct MemoLayout {
+    bool memoisable = true;
+    std::vector<MemoRows> memo;
+    std::size_t rows = 0;
+};
+
+MemoLayout memo_layout(const std::vector<Item>& items, std::size_t prefix_size) {
+    MemoLayout layout;
+    layout.memo.assign(items.size() + 1, MemoRows{});
+    int rows = 0;
+    const auto called_at = [&](std::size_t i) {
+        if (i < items.size() && layout.memo[i].state < 0) layout.memo[i].state = rows++;
+    };
+    called_at(0);
+    called_at(prefix_size);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        if (it.kind == ItemKind::kBackRef) layout.memoisable = false;
+        if (it.kind != ItemKind::kSingle || it.quant == 0) continue;
+        if (it.quant != '?') layout.memo[i].loop = rows++;
+        if (!it.possessive) called_at(i + 1);
+    }
+    layout.rows = static_cast<std::size_t>(rows);
+    return layout;
+}
+
 }  // namespace
 
 Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
@@ -836,9 +1092,6 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
     }
     prog->look = lookaheads(prog->items);
     mark_possessive(prog->items, prog->look);
-    for (const Item& item : prog->items) {
-        if (item.kind == ItemKind::kFrontier) prog->looks_behind = true;
-    }
     prog->second = second_byte_lookahead(prog->items, prog->look);
     prog->min_length = min_match_length(prog->items);
 
@@ -869,6 +1122,10 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
         }
         if (run.size() > prog->required.size()) prog->required = run;
     }
+    MemoLayout layout = memo_layout(prog->items, prog->prefix.size());
+    prog->memoisable = layout.memoisable;
+    prog->memo = std::move(layout.memo);
+    prog->memo_rows = layout.rows;
     // A scan that looks for the prefix or the first byte first needs no other
     // look for bytes they hold.
     if (!prog->anchored && (prog->prefix.find(prog->required) != std::string::npos ||
@@ -911,9 +1168,12 @@ std::string Match::capture_text(std::string_view subject, std::size_t i) const {
     return std::string(subject.substr(c.start, c.length));
 }
 
-std::optional<Match> find(std::string_view subject, const Pattern& pattern, std::size_t init) {
+namespace detail {
+
+std::optional<Match> find(std::string_view subject, const Pattern& pattern, std::size_t init,
+                          Matching matching) {
     if (init > subject.size()) return std::nullopt;
-    PatternMatcher m(subject, pattern);
+    PatternMatcher m(subject, pattern, matching);
     const Byte* start = nullptr;
     const Byte* stop = nullptr;
     if (!m.search(m.begin() + init, start, stop)) return std::nullopt;
@@ -922,9 +1182,9 @@ std::optional<Match> find(std::string_view subject, const Pattern& pattern, std:
     return result;
 }
 
-std::vector<Match> find_all(std::string_view subject, const Pattern& pattern) {
+std::vector<Match> find_all(std::string_view subject, const Pattern& pattern, Matching matching) {
     std::vector<Match> result;
-    PatternMatcher m(subject, pattern);
+    PatternMatcher m(subject, pattern, matching);
     const Byte* src = m.begin();
     const Byte* start = nullptr;
     const Byte* stop = nullptr;
@@ -937,6 +1197,16 @@ std::vector<Match> find_all(std::string_view subject, const Pattern& pattern) {
         if (m.anchored()) break;
     }
     return result;
+}
+
+}  // namespace detail
+
+std::optional<Match> find(std::string_view subject, const Pattern& pattern, std::size_t init) {
+    return detail::find(subject, pattern, init, detail::Matching::kAdaptive);
+}
+
+std::vector<Match> find_all(std::string_view subject, const Pattern& pattern) {
+    return detail::find_all(subject, pattern, detail::Matching::kAdaptive);
 }
 
 namespace {
@@ -984,31 +1254,42 @@ void append_replacement(std::string& out, std::string_view repl, const PatternMa
     }
 }
 
-// The substituted text in `result.text`, which is left empty when nothing
-// matched (count 0): the caller decides whether the subject is copied.
+// Appends the substituted subject to `out`, or nothing when nothing matched
+// (count 0): the caller decides whether the subject is copied. Gives the
+// number of matches.
 template <typename AppendFn>
-SubstResult substitute_with(std::string_view subject, const Pattern& pattern,
+std::size_t substitute_into(std::string& out, std::string_view subject, const Pattern& pattern,
                             long max_replacements, AppendFn&& append) {
-    SubstResult result;
+    std::size_t count = 0;
     PatternMatcher m(subject, pattern);
     const Byte* src = m.begin();
     const Byte* start = nullptr;
     const Byte* stop = nullptr;
     bool have_last = false;
-    while (max_replacements < 0 || result.count < static_cast<std::size_t>(max_replacements)) {
+    while (max_replacements < 0 || count < static_cast<std::size_t>(max_replacements)) {
         if (!m.search_next(src, src, have_last, start, stop)) break;
-        if (result.count == 0) result.text.reserve(subject.size());
-        result.text.append(reinterpret_cast<const char*>(src), static_cast<std::size_t>(start - src));
-        append(result.text, m, start, stop);
-        ++result.count;
+        if (count == 0) out.reserve(out.size() + subject.size());
+        out.append(reinterpret_cast<const char*>(src), static_cast<std::size_t>(start - src));
+        append(out, m, start, stop);
+        ++count;
         src = stop;
         have_last = true;
         if (m.anchored()) break;
     }
-    if (result.count != 0) {
-        result.text.append(reinterpret_cast<const char*>(src),
-                           static_cast<std::size_t>(m.end() - src));
+    if (count != 0) {
+        out.append(reinterpret_cast<const char*>(src), static_cast<std::size_t>(m.end() - src));
     }
+    return count;
+}
+
+// The substituted text in `result.text`, which is left empty when nothing
+// matched (count 0).
+template <typename AppendFn>
+SubstResult substitute_with(std::string_view subject, const Pattern& pattern,
+                            long max_replacements, AppendFn&& append) {
+    SubstResult result;
+    result.count = substitute_into(result.text, subject, pattern, max_replacements,
+                                   std::forward<AppendFn>(append));
     return result;
 }
 
@@ -1086,49 +1367,28 @@ bool append_match(std::string& out, const PatternMatcher& m, const Byte* start, 
 std::size_t rewrite_in_place_erased(std::string& subject, const Pattern& pattern,
                                     AppendMatch append, const void* context,
                                     long max_replacements) {
-    if (PatternMatcher(subject, pattern).looks_behind()) {
-        // The text before a match may decide the next one: match over the
-        // subject as it was and write the result apart.
-        SubstResult result = substitute_with(
-            subject, pattern, max_replacements,
-            [&](std::string& out, const PatternMatcher& m, const Byte* start, const Byte* stop) {
-                const std::size_t before = out.size();
-                if (!append_match(out, m, start, stop, append, context)) {
-                    out.resize(before);
-                    out.append(reinterpret_cast<const char*>(start),
-                               static_cast<std::size_t>(stop - start));
-                }
-            });
-        if (result.count != 0) subject = std::move(result.text);
-        return result.count;
-    }
-    // A match reads no byte before where it starts, so the scan can go on
-    // in the rewritten subject after each replacement: every match is
-    // replaced where it stands, through one short buffer for the
-    // replacement (most fit in the string itself, with no allocation).
-    std::size_t count = 0;
-    std::size_t pos = 0;  // where the scan goes on
-    bool have_last = false;
-    std::string replacement;
-    while (max_replacements < 0 || count < static_cast<std::size_t>(max_replacements)) {
-        PatternMatcher m(subject, pattern);
-        const Byte* from = m.begin() + pos;
-        const Byte* start = nullptr;
-        const Byte* stop = nullptr;
-        if (!m.search_next(from, from, have_last, start, stop)) break;
-        ++count;
-        have_last = true;
-        const auto at = static_cast<std::size_t>(start - m.begin());
-        const auto length = static_cast<std::size_t>(stop - start);
-        replacement.clear();
-        if (append_match(replacement, m, start, stop, append, context)) {
-            subject.replace(at, length, replacement);
-            pos = at + replacement.size();
-        } else {
-            pos = at + length;
-        }
-        if (m.anchored()) break;
-    }
+    // One pass over the subject as it is, the result written apart into a
+    // buffer that the thread keeps from call to call and that changes place
+    // with the subject's: a rewrite costs no allocation once the buffers are
+    // as long as the texts. A rewrite called from within `append` finds the
+    // buffer taken and uses one of its own.
+    constexpr std::size_t kKeptCapacity = 4096;
+    thread_local std::string kept;
+    std::string out = std::move(kept);
+    out.clear();
+    const std::size_t count = substitute_into(
+        out, subject, pattern, max_replacements,
+        [&](std::string& to, const PatternMatcher& m, const Byte* start, const Byte* stop) {
+            const std::size_t before = to.size();
+            if (!append_match(to, m, start, stop, append, context)) {
+                to.resize(before);
+                to.append(reinterpret_cast<const char*>(start),
+                          static_cast<std::size_t>(stop - start));
+            }
+        });
+    if (count != 0) subject.swap(out);
+    out.clear();
+    if (out.capacity() <= kKeptCapacity) kept = std::move(out);
     return count;
 }
 

@@ -20,8 +20,30 @@
 //
 // Malformed patterns (unfinished set, "%" at the end, unbalanced captures,
 // invalid capture reference, ...) throw PatternError when the Pattern is built.
-// Matching never allocates per attempt beyond the result, and never recurses
-// deeper than a fixed limit (deeper patterns throw PatternError while matching).
+//
+// Matching backtracks: at each start from the left, repetitions try their
+// runs longest first ("*", "+", "?") or shortest first ("-"), and the first
+// way that matches is the match. Backtracking alone can take time that grows
+// with a power of the subject's length ("(.+)%s(.+)%sx(.+)" tries every pair
+// of blanks). So once one call has done a small amount of work, a pattern
+// without back-references goes on with its failures recorded: whether the
+// items from a given one on can match at a given offset depends on the two
+// alone, so a call remembers, in a bit per (item, offset), each such state
+// found to fail, and each repetition remembers the starts of a run that
+// failed, so that a later start in the same run tries only the ends not
+// tried yet; a balanced run ("%b") is looked up in a table of the closing
+// bytes, built in one pass. Every state is then tried once: a search, and
+// every repeated search of one call (find_all, substitute), takes time
+// linear in the subject times a factor of the pattern's size, and never
+// gives up. The states are tried in the order backtracking tries them, and
+// only states known to fail are skipped, so matches and captures are
+// exactly those of backtracking. The bits (items x subject length) are only
+// allocated when a call gets that far; a call that would need more than
+// 2^28 of them backtracks alone, as does a pattern with back-references
+// ("%1".."%9"): such a search gives up with PatternError when it takes too
+// long.
+// Matching never recurses deeper than a fixed limit (deeper patterns throw
+// PatternError while matching).
 //
 // Repeated matching (find_all, substitute) goes from the left without overlap.
 // After an empty match the scan moves on one byte, and an empty match right at
@@ -134,9 +156,9 @@ SubstResult substitute(std::string_view subject, const Pattern& pattern,
                        const SubstFunction& replace, long max_replacements = -1);
 
 // One match as the callback of `rewrite_in_place` sees it: the matched text
-// and the text of each capture, as views into the subject (a position
-// capture is the empty view at its position). Valid during the call only;
-// the subject may already hold the replacements of earlier matches.
+// and the text of each capture, as views into the subject as it was before
+// the rewrite (a position capture is the empty view at its position). Valid
+// during the call only.
 struct MatchView {
     std::string_view text;
     std::span<const std::string_view> captures;  // in order of their "(" in the pattern
@@ -151,8 +173,9 @@ std::size_t rewrite_in_place_erased(std::string& subject, const Pattern& pattern
 // Callback form that writes the replacement itself and costs no allocation
 // per match: `append(out, match)` appends the replacement of one match to
 // `out` and returns true, or returns false to keep the matched text (what
-// it appended then is dropped). `subject` is only rewritten when something
-// matched; gives the number of matches, kept ones included.
+// it appended then is dropped). One pass over the subject, whatever the
+// number of matches; `subject` is only rewritten when something matched.
+// Gives the number of matches, kept ones included.
 template <typename Append>
 std::size_t rewrite_in_place(std::string& subject, const Pattern& pattern, const Append& append,
                              long max_replacements = -1) {
@@ -168,6 +191,21 @@ inline std::optional<Match> find(std::string_view subject, std::string_view patt
                                  std::size_t init = 0) {
     return find(subject, Pattern(std::string(pattern)), init);
 }
+
+namespace detail {
+
+// How a search runs. `kAdaptive` is what the functions above do. The others
+// give the same matches and are there to compare the two ways on short
+// texts: `kBacktracking` never records failed states (and gives up, as with
+// back-references, past the bound), `kMemoised` records them from the first
+// step.
+enum class Matching { kAdaptive, kBacktracking, kMemoised };
+
+std::optional<Match> find(std::string_view subject, const Pattern& pattern, std::size_t init,
+                          Matching matching);
+std::vector<Match> find_all(std::string_view subject, const Pattern& pattern, Matching matching);
+
+}  // namespace detail
 
 // Literal (plain) search: offset of the first occurrence at or after `init`.
 std::optional<std::size_t> find_plain(std::string_view subject, std::string_view needle,

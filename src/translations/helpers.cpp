@@ -230,6 +230,23 @@ bool is_whole_word(std::string_view text, std::size_t start, std::size_t length)
     return end >= text.size() || !is_word_character(code_point_at(text, end));
 }
 
+void find_blank_words(std::string_view text, std::span<const std::string_view> words,
+                      std::span<bool> holds) {
+    std::fill(holds.begin(), holds.end(), false);
+    for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+        const std::string_view rest = text.substr(at);
+        for (std::size_t i = 0; i < words.size() && i < holds.size(); ++i) {
+            const std::string_view word = words[i];
+            // The bytes after the blank first, before a whole comparison.
+            if (!holds[i] && rest.size() >= word.size() &&
+                (word.size() < 3 || (rest[1] == word[1] && rest[2] == word[2])) &&
+                rest.starts_with(word)) {
+                holds[i] = true;
+            }
+        }
+    }
+}
+
 std::string replace_text(std::string_view text, std::string_view from, std::string_view to,
                          bool whole_words, long max_replacements) {
     if (from.empty()) {

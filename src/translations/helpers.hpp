@@ -115,6 +115,14 @@ std::string decline_by_unit_word(std::span<const UnitWordForm> mapping, std::str
 // the CJK symbols and punctuation (U+3000-U+303F).
 bool is_whole_word(std::string_view text, std::size_t start, std::size_t length);
 
+// Which of `words` the text holds, in one pass over its blanks: each word
+// begins with a blank (" улица"), and holds[i] tells whether words[i]
+// stands anywhere in the text. A quick test for rules that need a word
+// after a blank, cheaper than one search per word when the words begin
+// with the same few bytes (the first byte of every Cyrillic letter).
+void find_blank_words(std::string_view text, std::span<const std::string_view> words,
+                      std::span<bool> holds);
+
 // Every occurrence of `from`, left to right without overlap, replaced by
 // `to`. With `whole_words`, only occurrences that are whole words.
 std::string replace_text(std::string_view text, std::string_view from, std::string_view to,

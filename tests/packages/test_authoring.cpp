@@ -85,5 +85,27 @@ TEST(AuthoringExpansion, ComposesFirstSecondAndRows) {
     EXPECT_TRUE(e.unused.empty());
 }
 
+// A second part can depend on the first action: a roundabout after a
+// roundabout is the next one.
+TEST(AuthoringExpansion, SecondAfterAFirstActionTakesThePlaceOfSecond) {
+    const json source = json::parse(R"({
+        "time": {"-": "{ACTION}"},
+        "first": {"exitroundabout.-.-": "{TAKE_NTH_EXIT} at the roundabout", "turnkeep.-.-": "{TURN_KEEP}"},
+        "second": {"exitroundabout.-.-": "{NEXT_TAKE_NTH_EXIT} at the roundabout"},
+        "second_after": {"exitroundabout": {"exitroundabout.-.-": "{NEXT_TAKE_NTH_EXIT} at the next roundabout"},
+                         "join": {"exitroundabout.-.-": "never used"}},
+        "pair": "{FIRST} and then {SECOND}."
+    })");
+    const auto e = authoring::expand_templates(
+        source, {"nav.-.exitroundabout.-.-.exitroundabout.-.-", "nav.-.turnkeep.-.-.exitroundabout.-.-"});
+    EXPECT_EQ(e.templates.at("nav.-.exitroundabout.-.-.exitroundabout.-.-"),
+              "{TAKE_NTH_EXIT} at the roundabout and then {NEXT_TAKE_NTH_EXIT} at the next roundabout.");
+    EXPECT_EQ(e.templates.at("nav.-.turnkeep.-.-.exitroundabout.-.-"),
+              "{TURN_KEEP} and then {NEXT_TAKE_NTH_EXIT} at the roundabout.");
+    EXPECT_EQ(e.unused, (std::vector<std::string>{"second_after:join/exitroundabout.-.-"}));
+    EXPECT_THROW(authoring::expand_templates(json::parse(R"({"second_after": {"join": "x"}})"), {}),
+                 std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace routespeak

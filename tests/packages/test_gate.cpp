@@ -172,10 +172,14 @@ TEST_P(PackageGate, VariablesHoldTheKeySet) {
 TEST_P(PackageGate, TemplatesHoldOnlyKnownMarks) {
     const json templates = read(data() / "templates.json");
     ASSERT_TRUE(templates.is_object());
+    // Without the phrase "{AGAIN}" would stay in the sentence as written.
+    const bool has_again = read(data() / "variables.json").contains("nav.variable.again");
     for (const auto& [id, text] : templates.items()) {
         ASSERT_TRUE(text.is_string()) << id;
         EXPECT_FALSE(text.get<std::string>().empty()) << id;
         for (const auto& fault : check_marks(text.get<std::string>())) ADD_FAILURE() << id << ": " << fault;
+        EXPECT_TRUE(has_again || text.get<std::string>().find("{AGAIN}") == std::string::npos)
+            << id << ": {AGAIN} without the row nav.variable.again";
     }
     EXPECT_EQ(templates.value("nav.speedsignal", ""), GetParam() == "ca-ES"
                                                           ? "<AUDIO:speeding_beep22K.wav>."

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
+#include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -565,6 +569,211 @@ TEST(PatternLimits, TooDeepMatchThrows) {
     EXPECT_EQ(find(std::string(150, 'a'), Pattern(shallow))->end, 150U);
 }
 
+// ------------------------------------------------- recorded failed states
+
+// Every match of a scan, as one line: bounds and captures.
+std::string describe(const std::vector<Match>& matches) {
+    std::string out;
+    for (const Match& m : matches) {
+        out += std::to_string(m.start) + "-" + std::to_string(m.end);
+        for (const Capture& c : m.captures) {
+            out += c.is_position ? " @" : " ";
+            out += std::to_string(c.start) + "+" + std::to_string(c.length);
+        }
+        out += ";";
+    }
+    return out;
+}
+
+// Random patterns of every kind of item over a small alphabet.
+class PatternGenerator {
+public:
+    explicit PatternGenerator(unsigned seed) : random_(seed) {}
+
+    std::string pattern() {
+        opened_ = 0;
+        closed_.clear();
+        std::string p = pick(4) == 0 ? "^" : "";
+        p += sequence(0);
+        if (pick(5) == 0) p += "$";
+        return p;
+    }
+
+    std::string subject() {
+        static constexpr std::string_view kBytes = "ab ()c1";
+        std::string s;
+        for (int n = static_cast<int>(pick(15)); n > 0; --n) s += kBytes[pick(kBytes.size())];
+        return s;
+    }
+
+private:
+    std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+
+    std::string sequence(int depth) {
+        static constexpr std::array<std::string_view, 11> kSingles = {
+            ".", "a", "b", " ", "%s", "%a", "%S", "[ab]", "[^b]", "[a-c ]", "%("};
+        static constexpr std::array<std::string_view, 5> kQuantifiers = {"", "*", "+", "-", "?"};
+        static constexpr std::array<std::string_view, 4> kOthers = {"%b()", "%f[%a]", "%f[%s]", "()"};
+        std::string p;
+        for (std::size_t n = 1 + pick(4); n > 0; --n) {
+            const std::size_t kind = pick(10);
+            if (kind < 6) {
+                p += kSingles[pick(kSingles.size())];
+                p += kQuantifiers[pick(kQuantifiers.size())];
+            } else if (kind < 7) {
+                const std::string_view other = kOthers[pick(kOthers.size())];
+                if (other == "()") closed_.push_back(++opened_);
+                p += other;
+            } else if (kind < 9 && depth < 2) {
+                const std::size_t index = ++opened_;
+                p += "(" + sequence(depth + 1) + ")";
+                closed_.push_back(index);
+            } else if (!closed_.empty()) {
+                p += "%" + std::to_string(closed_[pick(closed_.size())]);
+            }
+        }
+        return p;
+    }
+
+    std::mt19937 random_;
+    std::size_t opened_ = 0;            // captures so far
+    std::vector<std::size_t> closed_;  // the numbers of those closed, for back-references
+};
+
+// Recording failed states changes no match: random patterns, with every
+// kind of item, are matched by backtracking alone, with failures recorded
+// from the first step and the usual way, over random subjects.
+TEST(PatternRecording, SameMatchesAsBacktracking) {
+    PatternGenerator generate(20260412);
+    int compared = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const Pattern pattern(generate.pattern());
+        for (int j = 0; j < 8; ++j) {
+            const std::string subject = generate.subject();
+            std::vector<Match> reference;
+            try {
+                reference = detail::find_all(subject, pattern, detail::Matching::kBacktracking);
+            } catch (const PatternError&) {
+                continue;  // the bound of backtracking alone
+            }
+            const std::string expected = describe(reference);
+            ASSERT_EQ(describe(detail::find_all(subject, pattern, detail::Matching::kMemoised)),
+                      expected)
+                << pattern.source() << " on \"" << subject << "\"";
+            ASSERT_EQ(describe(find_all(subject, pattern)), expected)
+                << pattern.source() << " on \"" << subject << "\"";
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 30000);
+}
+
+// Patterns that backtracking takes cubic time or worse for, on long
+// subjects: each match or miss is known from how the subject is built.
+struct LongSubjectCase {
+    std::string pattern;
+    std::function<std::string(std::size_t)> subject;  // of about the given length
+    // Every match of the scan as its text and the texts of its captures.
+    std::function<std::vector<std::vector<std::string>>(const std::string&)> expected;
+};
+
+// Words and single blanks, `n` bytes, ending in a letter; "Folgen" recurs
+// and "nach", "für" and digits never occur.
+std::string words(std::size_t n) {
+    static constexpr std::string_view kWords = "Folgen Sie der Hauptstrasse in Richtung Berlin Mitte ";
+    std::string s;
+    while (s.size() < n) s += kWords;
+    s.resize(n);
+    while (s.back() == ' ') s.pop_back();
+    return s;
+}
+
+using Matches = std::vector<std::vector<std::string>>;
+
+std::vector<LongSubjectCase> long_subject_cases() {
+    const auto none = [](const std::string&) { return Matches{}; };
+    const auto whole = [](const std::string& s, std::vector<std::string> captures) {
+        captures.insert(captures.begin(), s);
+        return Matches{captures};
+    };
+    return {
+        // The word is there, but nothing follows it.
+        {"(.+)%s(.+)%snach(.+)", [](std::size_t n) { return words(n) + " nach"; }, none},
+        // Greedy: the first capture ends at the last blank it can.
+        {"(.+)%s(.+)%snach(.+)", [](std::size_t n) { return words(n) + " nach x"; },
+         [&](const std::string& s) {
+             const std::size_t blank = s.rfind(' ', s.size() - 8);
+             return whole(s, {s.substr(0, blank), s.substr(blank + 1, s.size() - 7 - blank - 1), " x"});
+         }},
+        // Lazy: the first capture is the first word.
+        {"(.-)%s(.-)%snach(.*)$", [](std::size_t n) { return words(n) + " nach x"; },
+         [&](const std::string& s) {
+             return whole(s, {"Folgen", s.substr(7, s.size() - 7 - 7), " x"});
+         }},
+        {"(.+)%s(.+)%s(.+)%s(.+)=", [](std::size_t n) { return "=" + words(n); }, none},
+        // From the first "Folgen" to the distance after the last "für".
+        {"Folgen.*für%s+(%d+%.?%d*)%s+(%w+)", [](std::size_t n) { return words(n) + " für"; }, none},
+        {"Folgen.*für%s+(%d+%.?%d*)%s+(%w+)",
+         [](std::size_t n) { return words(n) + " für 1 Kilometer"; },
+         [&](const std::string& s) { return whole(s, {"1", "Kilometer"}); }},
+        {"(%a+)%s*(%a+)%s*(%a+)%s*=", [](std::size_t n) { return "=" + std::string(n, 'a'); }, none},
+        // Only the first byte matches; every later start tries every split.
+        {".-.-.-x", [](std::size_t n) { return "x" + std::string(n, 'a'); },
+         [](const std::string&) { return Matches{{"x"}}; }},
+        {".*%b()y", [](std::size_t n) { return "y" + std::string(n / 2, '(') + std::string(n / 2, ')'); },
+         none},
+        {"%f[%a]%a-%s.-%s%f[%d]%d", [](std::size_t n) { return "1 " + words(n); }, none},
+    };
+}
+
+std::vector<std::vector<std::string>> texts_of(const std::string& subject,
+                                               const std::vector<Match>& matches) {
+    std::vector<std::vector<std::string>> out;
+    for (const Match& m : matches) {
+        out.push_back({subject.substr(m.start, m.end - m.start)});
+        for (std::size_t i = 0; i < m.captures.size(); ++i) out.back().push_back(m.capture_text(subject, i));
+    }
+    return out;
+}
+
+TEST(PatternRecording, LongSubjectsInLinearTime) {
+    using Clock = std::chrono::steady_clock;
+    for (const LongSubjectCase& c : long_subject_cases()) {
+        const Pattern pattern(c.pattern);
+        // Short enough for backtracking alone to give the reference.
+        for (const std::size_t n : {40, 80}) {
+            const std::string subject = c.subject(n);
+            const auto reference = detail::find_all(subject, pattern, detail::Matching::kBacktracking);
+            EXPECT_EQ(describe(find_all(subject, pattern)), describe(reference)) << c.pattern;
+            EXPECT_EQ(texts_of(subject, reference), c.expected(subject)) << c.pattern;
+        }
+        for (const std::size_t n : {800, 100'000}) {
+            const std::string subject = c.subject(n);
+            const Clock::time_point start = Clock::now();
+            const std::vector<Match> matches = find_all(subject, pattern);
+            const auto took = Clock::now() - start;
+            EXPECT_EQ(texts_of(subject, matches), c.expected(subject)) << c.pattern << ", " << n;
+            EXPECT_LT(took, std::chrono::seconds(1)) << c.pattern << ", " << n;
+        }
+    }
+}
+
+// A rewrite goes over the subject once, however many matches it has.
+TEST(PatternRecording, RewriteOfManyMatchesIsOnePass) {
+    std::string subject;
+    for (int i = 0; i < 500'000; ++i) subject += "a ";
+    const std::string expected = substitute(subject, Pattern("(a)"), "b%1").text;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(rewrite_in_place(subject, Pattern("(a)"),
+                               [](std::string& out, const MatchView& m) {
+                                   out.append("b").append(m.captures[0]);
+                                   return true;
+                               }),
+              500'000U);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(subject, expected);
+}
+
 // ------------------------------------------------------------- case maps
 
 TEST(PatternCase, AsciiOnlyCaseMapping) {
@@ -630,13 +839,18 @@ namespace routespeak::text {
 namespace {
 
 // Found by fuzzing: many greedy repetitions in a row backtrack for minutes.
-// A search now gives up with a pattern error instead of hanging.
+// With failures recorded the search ends at once; with back-references,
+// which cannot be recorded, it still gives up with a pattern error.
 TEST(PatternRegression, RunawayBacktrackingIsBounded) {
     const std::string pattern = "(." + std::string(28, '+') + "*" + std::string(5, '+') + std::string(21, '+') +
                                 "%Uu*)";
     const std::string subject = "%(\xff\xff" + std::string(1, '\0') + "e" + std::string(50, '+') + "%Uu*)\n\n%(\xff\xff";
     const Pattern p(pattern);
-    EXPECT_THROW(substitute(subject, p, "x"), PatternError);
+    // The run of "+" ends in "%": the longest first capture leaves 26 "+"
+    // for the 26 repetitions of "+" that must match one at least.
+    EXPECT_EQ(substitute(subject, p, "x").text, "x" + subject.substr(57));
+    EXPECT_THROW(find(std::string(200, 'a') + "b", Pattern("(.-)(.-)(.-)(.-)(.-)(.-)%1%2%3%4%5%6$")),
+                 PatternError);
     // Ordinary patterns are far from the bound.
     EXPECT_EQ(substitute("Take A1234 now", Pattern("(%u%d)(%d)(%d)([1-9])"), "%1 %2 %3 %4").text,
               "Take A1 2 3 4 now");

@@ -199,16 +199,45 @@ std::optional<Edit> use_accusative(const DistanceMatch& match) {
     return std::nullopt;
 }
 
-// Rewrites every distance that `find` finds, from the left, by `form`.
+// Rewrites every distance that `find` finds, from the left, by `form`, in
+// time linear in the sentence. The matches are all found in the sentence as
+// it is (a match reads nothing before its start). A few edits are made in
+// place from the last, so each moves only the text after it; a sentence with
+// more is written anew in one pass.
 void apply_case_rule(std::string& sentence, FindDistance find, CaseForm form) {
+    std::array<Edit, 4> few{};
+    std::size_t count = 0;
+    std::string rewritten;
+    std::size_t copied = 0;  // the bytes of the sentence before this are in `rewritten`
+    const auto write = [&](const Edit& edit) {
+        rewritten.append(sentence, copied, edit.at - copied).append(edit.insert);
+        copied = edit.at + edit.erase;
+    };
     std::size_t from = 0;
     while (const std::optional<DistanceMatch> match = find(sentence, from)) {
         from = match->end;
-        if (const std::optional<Edit> edit = form(*match)) {
-            sentence.replace(edit->at, edit->erase, edit->insert);
-            from = from - edit->erase + edit->insert.size();
+        const std::optional<Edit> edit = form(*match);
+        if (!edit) {
+            continue;
         }
+        if (count < few.size()) {
+            few[count++] = *edit;
+            continue;
+        }
+        if (count++ == few.size()) {
+            rewritten.reserve(sentence.size() + sentence.size() / 8);
+            for (const Edit& earlier : few) write(earlier);
+        }
+        write(*edit);
     }
+    if (count <= few.size()) {
+        for (std::size_t i = count; i-- > 0;) {
+            sentence.replace(few[i].at, few[i].erase, few[i].insert);
+        }
+        return;
+    }
+    rewritten.append(sentence, copied);
+    sentence.swap(rewritten);
 }
 
 // ---------------------------------------------------------------- street articles

@@ -1,4 +1,5 @@
 // de-DE hooks: decimal comma, distance case and street articles.
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -167,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Nach 1 Meterweise", "Nach 1 Meterweise"},
         SentenceCase{"Nach 1 \n Meter", "Nach einem \n Meter"},
         SentenceCase{"Nach 10 Meter Nach 1 Kilometer", "Nach 10 Metern Nach einem Kilometer"},
+        // More distances than the rule edits in place.
+        SentenceCase{"Nach 2 Meter, Nach 1 Meile, Nach 5 Meilen, Nach 3 Meter, Nach 1 Meter, Nach 4 Meter.",
+                     "Nach 2 Metern, Nach einer Meile, Nach 5 Meilen, Nach 3 Metern, Nach einem Meter, "
+                     "Nach 4 Metern."},
         SentenceCase{"Folgen Sie für 1 Kilometer und für 1 Meter.", "Folgen Sie für 1 Kilometer und für einen Meter."},
         SentenceCase{"Folgen Sie für 1 Kilometer und für immer.", "Folgen Sie für einen Kilometer und für immer."},
         SentenceCase{"Folgen für 1 Kilometer. Folgen für 1 Meter.", "Folgen für 1 Kilometer. Folgen für einen Meter."},
@@ -338,6 +343,22 @@ TEST(DeDeSentenceHook, LongSentenceWithoutAnchorPasses) {
     const std::string sentence = "Folgen " + std::string(100000, 'a') + " |in die Straße Mühlweg|";
     const std::string expected = "Folgen " + std::string(100000, 'a') + " in den Mühlweg";
     EXPECT_EQ(german_mods().apply_language_specific_mods(sentence), expected);
+}
+
+// A name of megabytes with a match of every rule every few words: each rule
+// goes over the sentence once.
+TEST(DeDeSentenceHook, VeryLongNameIsRewrittenInOnePass) {
+    std::string name;
+    std::string expected;
+    for (int i = 0; i < 50000; ++i) {
+        name += "Nach 2 Meter |in die Straße Mühlweg| 1 Meter folgen. ";
+        expected += "Nach 2 Metern in den Mühlweg einen Meter folgen. ";
+    }
+    const std::string sentence = "Folgen Sie " + name + "für 1 Kilometer";
+    const auto start = std::chrono::steady_clock::now();
+    const std::string rewritten = german_mods().apply_language_specific_mods(sentence);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(rewritten, "Folgen Sie " + expected + "für einen Kilometer");
 }
 
 }  // namespace

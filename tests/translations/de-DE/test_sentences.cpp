@@ -176,16 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "Kurfürstendamm."},
         SentenceCase{"ExitFromRoundabout",
                      single("ACTION", with(meters("EXIT_ROUNDABOUT", 10), street("Mühlweg"))),
-                     "Jetzt die Ausfahrt in den Mühlweg nehmen."},
+                     "Jetzt den Kreisverkehr verlassen in den Mühlweg."},
         SentenceCase{"Arrived", single("ACTION", meters("END", 10)),
                      "Sie haben Ihr Ziel erreicht."},
         SentenceCase{"ArrivedWithSide",
                      single("ACTION", with(meters("END", 10), {{"side_of_destination", "LEFT"}})),
-                     "Ihr Ziel befindet sich auf der linken Seite."},
+                     "Ihr Ziel liegt auf der linken Seite."},
         SentenceCase{"ArrivalAhead",
                      single("DISTANCE",
                             with(meters("END", 200), {{"side_of_destination", "RIGHT"}})),
-                     "Nach 200 Metern erreichen Sie Ihr Ziel auf der rechten Seite."},
+                     "Nach 200 Metern liegt Ihr Ziel auf der rechten Seite."},
         SentenceCase{"HighwayExit",
                      single("DISTANCE",
                             highway(with(meters("LEAVE_HIGHWAY", 800),
@@ -195,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                                           {"route", names("A3")},
                                           {"next_route", names("B43")},
                                           {"signpost_direction", names("Darmstadt")}}))),
-                     "Nach 800 Metern rechts halten und die Ausfahrt Frankfurt-Süd in Richtung "
-                     "B43, Darmstadt nehmen."},
+                     "Nach 800 Metern rechts halten und die Ausfahrt Frankfurt-Süd nehmen in "
+                     "Richtung B43, Darmstadt."},
         SentenceCase{"StayOnTheHighway",
                      single("DISTANCE",
                             highway(with(maneuver("CONTINUE_HIGHWAY", 1000, "KILOMETER", "1"),
@@ -204,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                                           {"route", names("A5")},
                                           {"next_route", names("A5")},
                                           {"signpost_direction", names("Basel")}}))),
-                     "Nach einem Kilometer links halten und auf der A5 in Richtung Basel "
-                     "weiterfahren."},
+                     "Nach einem Kilometer links halten, um weiter auf der A5 in Richtung Basel "
+                     "zu fahren."},
         SentenceCase{"JoinTheHighway",
                      single("DISTANCE", with(meters("ENTER_HIGHWAY", 400),
                                              {{"next_street_road_class", "HIGHWAY"},
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Ferry",
                      single("DISTANCE", with(meters("FERRY", 400),
                                              {{"signpost_direction", names("Puttgarden")}})),
-                     "Nach 400 Metern die Fähre in Richtung Puttgarden nehmen."}),
+                     "Nach 400 Metern die Fähre nehmen in Richtung Puttgarden."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- pairs
@@ -239,19 +239,18 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"TwoTurnsWithStreets",
                      pair("DISTANCE", with(turn("QUITE_LEFT", 200), street("Kirchgasse")),
                           with(turn("QUITE_RIGHT", 40), street("Elbtunnel"))),
-                     "Nach 200 Metern links abbiegen in die Kirchgasse und dann sofort rechts "
+                     "Nach 200 Metern links abbiegen in die Kirchgasse. Danach sofort rechts "
                      "abbiegen in den Elbtunnel."},
         SentenceCase{"SecondTurnFarther",
                      pair("DISTANCE", turn("QUITE_LEFT", 200), turn("QUITE_RIGHT", 400)),
-                     "Nach 200 Metern links abbiegen und dann rechts abbiegen."},
+                     "Nach 200 Metern links abbiegen. Danach rechts abbiegen."},
         SentenceCase{"TurnThenArrive",
                      pair("DISTANCE", turn("QUITE_LEFT", 200), meters("END", 50)),
-                     "Nach 200 Metern links abbiegen und dann haben Sie Ihr Ziel erreicht."},
+                     "Nach 200 Metern links abbiegen. Danach erreichen Sie Ihr Ziel."},
         SentenceCase{"RoundaboutThenArrive",
                      pair("ACTION", with(meters("ROUNDABOUT", 10), {{"extra_integer", 2}}),
                           meters("END", 80)),
-                     "Im Kreisverkehr die zweite Ausfahrt nehmen. Danach haben Sie Ihr Ziel "
-                     "erreicht."},
+                     "Im Kreisverkehr die zweite Ausfahrt nehmen. Danach erreichen Sie Ihr Ziel."},
         // The infinitive clause is closed by its comma before the second maneuver.
         SentenceCase{"JoinThenKeep",
                      pair("DISTANCE",
@@ -259,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                               {"turn", "QUITE_RIGHT"},
                                                               {"next_route", names("A7")}}),
                           highway(with(meters("CONTINUE_HIGHWAY", 500), {{"turn", "KEEP_LEFT"}}))),
-                     "Nach 400 Metern rechts abbiegen, um auf die A7 aufzufahren, und dann sofort "
+                     "Nach 400 Metern rechts abbiegen, um auf die A7 aufzufahren. Danach sofort "
                      "links halten."}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -138,6 +138,27 @@ TEST(UnitWordMapping, TakesTheMappedWordOverOneAndUnderFive) {
     }
 }
 
+TEST(BlankWords, AreFoundAfterAnyBlank) {
+    constexpr std::array<std::string_view, 4> words = {" улица", " пр-т", " площадь", " x"};
+    struct Case {
+        const char* text;
+        std::array<bool, 4> holds;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"на Тверская улица.", {true, false, false, false}},
+             {"на Невский пр-т и на Красная площадь", {false, true, true, false}},
+             {"улица пр-т", {false, true, false, false}},  // no blank before the first
+             {"на улицах x", {true, false, false, true}},  // a word may go on
+             {"на  улица", {true, false, false, false}},
+             {"на\tулица", {false, false, false, false}},  // only the blank itself
+             {"", {false, false, false, false}},
+             {" ул", {false, false, false, false}}}) {
+        std::array<bool, 4> holds{true, true, true, true};
+        find_blank_words(c.text, words, holds);
+        EXPECT_EQ(holds, c.holds) << c.text;
+    }
+}
+
 TEST(WholeWords, AreMatchedOnlyWhereNoWordCharacterTouches) {
     struct Case {
         const char* in;

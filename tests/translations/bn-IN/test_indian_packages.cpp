@@ -1,0 +1,267 @@
+// The Indian packages that keep the base hooks (bn-IN, kn-IN, ml-IN, te-IN):
+// the distance as the host wrote it with the unit word, the sentence as the
+// frames fill it; every sentence closes with its own mark right after the
+// last word (the danda in Bengali, the full stop in Kannada, Malayalam and
+// Telugu; the speed warner's beep alone has none), and the letters keep the
+// encoding they are written in: Bengali's precomposed ya with nukta,
+// Malayalam's atomic chillu letters, the joiners where the language writes them.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "translations/shared/language_package.hpp"
+
+namespace routespeak::testing {
+namespace {
+
+constexpr std::array<const char*, 4> kCodes = {"bn-IN", "kn-IN", "ml-IN", "te-IN"};
+
+TEST(IndianBaseHookPackages, RunTheBaseHooks) {
+    for (const char* code : kCodes) {
+        const Mods* mods = find_language_mods(code);
+        ASSERT_NE(mods, nullptr) << code;
+        EXPECT_EQ(mods->get_distance_phrase, &base_get_distance_phrase) << code;
+        EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods) << code;
+    }
+}
+
+struct UnitCase {
+    const char* language_code;
+    DistanceCase distance;
+};
+
+void PrintTo(const UnitCase& c, std::ostream* out) {
+    *out << c.language_code << " " << c.distance.distance << " " << c.distance.unit;
+}
+
+class IndianDistance : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(IndianDistance, IsTheTextAsReceivedAndTheUnitWord) {
+    const UnitCase& c = GetParam();
+    EXPECT_EQ(spoken(c.language_code, c.distance), c.distance.spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThePartsCases, IndianDistance,
+    ::testing::Values(
+        UnitCase{"bn-IN", DistanceCase{"25", "meters", "25 মিটার"}},
+        UnitCase{"bn-IN", DistanceCase{"1", "kilometer", "1 কিলোমিটার"}},
+        UnitCase{"bn-IN", DistanceCase{"3", "kilometers", "3 কিলোমিটার"}},
+        UnitCase{"bn-IN", DistanceCase{"10.5", "miles", "10.5 মাইল"}},
+        UnitCase{"bn-IN", DistanceCase{"0.5", "mile", "0.5 মাইল"}},
+        UnitCase{"bn-IN", DistanceCase{"300", "yards", "300 ইয়ার্ড"}},
+        UnitCase{"bn-IN", DistanceCase{"200", "feet", "200 ফিট"}},
+        UnitCase{"kn-IN", DistanceCase{"25", "yards", "25 ಯಾರ್ಡ್\u200cಗಳು"}},
+        UnitCase{"kn-IN", DistanceCase{"0.5", "kilometers", "0.5 ಕಿಲೋಮೀಟರ್"}},
+        UnitCase{"kn-IN", DistanceCase{"1", "mile", "1 ಮೈಲಿ"}},
+        UnitCase{"kn-IN", DistanceCase{"2", "miles", "2 ಮೈಲಿಗಳು"}},
+        UnitCase{"kn-IN", DistanceCase{"300", "meters", "300 ಮೀಟರ್"}},
+        UnitCase{"ml-IN", DistanceCase{"0.5", "mile", "0.5 മൈൽ"}},
+        UnitCase{"ml-IN", DistanceCase{"0.2", "miles", "0.2 മൈൽ"}},
+        UnitCase{"ml-IN", DistanceCase{"150", "yards", "150 യാർഡുകൾ"}},
+        UnitCase{"ml-IN", DistanceCase{"1", "kilometer", "1 കിലോമീറ്റർ"}},
+        UnitCase{"ml-IN", DistanceCase{"300", "meters", "300 മീറ്റർ"}},
+        UnitCase{"te-IN", DistanceCase{"150", "yards", "150 గజాలు"}},
+        UnitCase{"te-IN", DistanceCase{"2.5", "kilometers", "2.5 కిలోమీటర్లు"}},
+        UnitCase{"te-IN", DistanceCase{"1", "kilometer", "1 కిలోమీటరు"}},
+        UnitCase{"te-IN", DistanceCase{"0.5", "mile", "0.5 మైలు"}},
+        UnitCase{"te-IN", DistanceCase{"500", "feet", "500 అడుగులు"}}));
+
+// One host event and what each package says for it, in the order of kCodes.
+struct SpokenCase {
+    const char* name;
+    const char* event;
+    std::array<const char*, 4> sentences;
+};
+
+void PrintTo(const SpokenCase& c, std::ostream* out) { *out << c.name; }
+
+class IndianSentences : public ::testing::TestWithParam<SpokenCase> {};
+
+TEST_P(IndianSentences, AreSpokenExactly) {
+    const SpokenCase& c = GetParam();
+    for (std::size_t i = 0; i < kCodes.size(); ++i) {
+        EXPECT_EQ(spoken_for(kCodes[i], c.event), c.sentences[i]) << kCodes[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, IndianSentences,
+    ::testing::Values(
+        SpokenCase{"HalfAMileIsTheMilePhrase",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
+                 {
+                 "আধ মাইল পরে, বাঁদিকে ঘুরুন।",
+                 "ಅರ್ಧ ಮೈಲಿ ಸಾಗಿದ ನಂತರ, ಎಡಕ್ಕೆ ತಿರುಗಿ.",
+                 "അര മൈൽ കഴിഞ്ഞ്, ഇടത്തേക്ക് തിരിയുക.",
+                 "అర మైలు వెళ్లిన తర్వాత, ఎడమ వైపుకు తిరగండి."}},
+        SpokenCase{"TwoAndAHalfMilesIsTheMilePhrase",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "LIGHT_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "2.5"}})",
+                 {
+                 "আড়াই মাইল পরে, সামান্য বাঁদিকে ঘুরুন।",
+                 "ಎರಡೂವರೆ ಮೈಲಿಗಳು ಸಾಗಿದ ನಂತರ, ಸ್ವಲ್ಪ ಎಡಕ್ಕೆ ತಿರುಗಿ.",
+                 "രണ്ടര മൈൽ കഴിഞ്ഞ്, ചെറുതായി ഇടത്തേക്ക് തിരിയുക.",
+                 "రెండున్నర మైళ్లు వెళ్లిన తర్వాత, కొద్దిగా ఎడమ వైపుకు తిరగండి."}},
+        SpokenCase{"TenAndAHalfMilesKeepTheirDigits",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "10.5"}})",
+                 {
+                 "10.5 মাইল পরে, বাঁদিকে ঘুরুন।",
+                 "10.5 ಮೈಲಿಗಳು ಸಾಗಿದ ನಂತರ, ಎಡಕ್ಕೆ ತಿರುಗಿ.",
+                 "10.5 മൈൽ കഴിഞ്ഞ്, ഇടത്തേക്ക് തിരിയുക.",
+                 "10.5 మైళ్లు వెళ్లిన తర్వాత, ఎడమ వైపుకు తిరగండి."}},
+        SpokenCase{"KilometresKeepTheDecimalPoint",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 2500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "2.5"}})",
+                 {
+                 "2.5 কিলোমিটার পরে, ডানদিকে ঘুরুন।",
+                 "2.5 ಕಿಲೋಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಬಲಕ್ಕೆ ತಿರುಗಿ.",
+                 "2.5 കിലോമീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക.",
+                 "2.5 కిలోమీటర్లు వెళ్లిన తర్వాత, కుడి వైపుకు తిరగండి."}},
+        SpokenCase{"PairNotCloseLeavesNoGap",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
+                 {
+                 "300 মিটার পরে, ডানদিকে ঘুরুন, তারপর বাঁদিকে ঘুরুন।",
+                 "300 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಬಲಕ್ಕೆ ತಿರುಗಿ, ನಂತರ ಎಡಕ್ಕೆ ತಿರುಗಿ.",
+                 "300 മീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക, തുടർന്ന് ഇടത്തേക്ക് തിരിയുക.",
+                 "300 మీటర్లు వెళ్లిన తర్వాత, కుడి వైపుకు తిరగండి, ఆ తర్వాత ఎడమ వైపుకు తిరగండి."}},
+        SpokenCase{"PairCloseSaysImmediately",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 100, "dist_unit": "METERS", "dist_to_unit_string": "100"}})",
+                 {
+                 "300 মিটার পরে, ডানদিকে ঘুরুন, তারপর সঙ্গে সঙ্গে বাঁদিকে ঘুরুন।",
+                 "300 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಬಲಕ್ಕೆ ತಿರುಗಿ, ನಂತರ ತಕ್ಷಣ ಎಡಕ್ಕೆ ತಿರುಗಿ.",
+                 "300 മീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക, തുടർന്ന് ഉടൻ തന്നെ ഇടത്തേക്ക് തിരിയുക.",
+                 "300 మీటర్లు వెళ్లిన తర్వాత, కుడి వైపుకు తిరగండి, ఆ తర్వాత వెంటనే ఎడమ వైపుకు తిరగండి."}},
+        SpokenCase{"LaneAndMoveTowardsASignpost",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "KEEP_LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200", "lane_information": [1, 1, 0, 0], "signpost_direction": [{"text": "Oxford", "language_code": "en"}]}})",
+                 {
+                 "200 মিটার পরে, Oxford এর দিকে যেতে বাঁদিকের দুটি লেন ব্যবহার করে বাঁদিকে থাকুন।",
+                 "200 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, Oxford ಕಡೆಗೆ ಹೋಗಲು ಎಡಭಾಗದ ಎರಡು ಲೇನ್\u200cಗಳನ್ನು ಬಳಸಿಕೊಂಡು ಎಡಭಾಗದಲ್ಲೇ ಇರಿ.",
+                 "200 മീറ്റർ കഴിഞ്ഞ്, Oxford ലേക്ക് പോകാൻ, ഇടതുവശത്തെ രണ്ട് ലെയ്\u200cനുകൾ ഇടതുവശം ചേർന്ന് പോകുക എന്നിവ ഉപയോഗിക്കുക.",
+                 "200 మీటర్లు వెళ్లిన తర్వాత, Oxford వైపు వెళ్లడానికి ఎడమ వైపు రెండు లేన్\u200cలను ఉపయోగించి, ఎడమ వైపునే ఉండండి."}},
+        SpokenCase{"LaneToTheExit",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"street_road_class": "HIGHWAY", "next_street_road_class": "STREET", "id": "LEAVE_HIGHWAY", "turn": "KEEP_LEFT", "dist_to": 500, "dist_unit": "METERS", "dist_to_unit_string": "500", "lane_information": [1, 0, 0]}})",
+                 {
+                 "500 মিটার পরে, এক্সিট নিতে বাঁদিকের লেন ব্যবহার করুন।",
+                 "500 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ನಿರ್ಗಮನ ತೆಗೆದುಕೊಳ್ಳಲು ಎಡ ಲೇನ್ ಬಳಸಿ.",
+                 "500 മീറ്റർ കഴിഞ്ഞ്, എക്സിറ്റ് എടുക്കാൻ, ഇടത് ലെയ്ൻ ഉപയോഗിക്കുക.",
+                 "500 మీటర్లు వెళ్లిన తర్వాత, ఎగ్జిట్ తీసుకోవడానికి ఎడమ లేన్ ఉపయోగించండి."}},
+        SpokenCase{"PhoneticNameInSsml",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "LIGHT_RIGHT", "dist_to": 250, "dist_unit": "METERS", "dist_to_unit_string": "250", "next_street": [{"text": "Rue de Rivoli", "language_code": "fr"}], "next_street_phoneme_nt_sampa": "\"Ry d@ Ri.\"vOli", "next_street_phoneme_nt_sampa_lang": "fr"}})",
+                 {
+                 "250 মিটার পরে, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> এর উপর যেতে সামান্য ডানদিকে ঘুরুন।",
+                 "250 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> ನಲ್ಲಿ ಹೋಗಲು ಸ್ವಲ್ಪ ಬಲಕ್ಕೆ ತಿರುಗಿ.",
+                 "250 മീറ്റർ കഴിഞ്ഞ്, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> എന്നതിലേക്ക് പോകാൻ, ചെറുതായി വലത്തേക്ക് തിരിയുക.",
+                 "250 మీటర్లు వెళ్లిన తర్వాత, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> లోకి వెళ్లడానికి కొద్దిగా కుడి వైపుకు తిరగండి."}},
+        SpokenCase{"PhoneticNameInTts01",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "tts01"}, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "LIGHT_RIGHT", "dist_to": 250, "dist_unit": "METERS", "dist_to_unit_string": "250", "next_street": [{"text": "Rue de Rivoli", "language_code": "fr"}], "next_street_phoneme_nt_sampa": "\"Ry d@ Ri.\"vOli", "next_street_phoneme_nt_sampa_lang": "fr"}})",
+                 {
+                 "250 মিটার পরে, Rue de Rivoli এর উপর যেতে সামান্য ডানদিকে ঘুরুন।",
+                 "250 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, Rue de Rivoli ನಲ್ಲಿ ಹೋಗಲು ಸ್ವಲ್ಪ ಬಲಕ್ಕೆ ತಿರುಗಿ.",
+                 "250 മീറ്റർ കഴിഞ്ഞ്, Rue de Rivoli എന്നതിലേക്ക് പോകാൻ, ചെറുതായി വലത്തേക്ക് തിരിയുക.",
+                 "250 మీటర్లు వెళ్లిన తర్వాత, Rue de Rivoli లోకి వెళ్లడానికి కొద్దిగా కుడి వైపుకు తిరగండి."}},
+        SpokenCase{"DestinationAheadOnTheLeft",
+                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "END", "street_road_class": "STREET", "next_street_road_class": "STREET", "side_of_destination": "LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}})",
+                 {
+                 "200 মিটার পরে, গন্তব্য আপনার বাঁদিকে থাকবে।",
+                 "200 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಗಮ್ಯಸ್ಥಾನ ನಿಮ್ಮ ಎಡಭಾಗದಲ್ಲಿ ಇರುತ್ತದೆ.",
+                 "200 മീറ്റർ കഴിഞ്ഞ്, ലക്ഷ്യസ്ഥാനം നിങ്ങളുടെ ഇടതുവശത്ത് ഉണ്ടാകും.",
+                 "200 మీటర్లు వెళ్లిన తర్వాత, గమ్యస్థానం మీ ఎడమ వైపున ఉంటుంది."}},
+        SpokenCase{"WaypointReachedOnTheRight",
+                 R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "STOPOVER", "street_road_class": "STREET", "next_street_road_class": "STREET", "side_of_destination": "RIGHT", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}})",
+                 {
+                 "আপনার মধ্যবর্তী গন্তব্য এসে গেছে, আপনার ডানদিকে।",
+                 "ನೀವು ಮಧ್ಯಂತರ ನಿಲ್ದಾಣ ತಲುಪಿದ್ದೀರಿ, ಅದು ನಿಮ್ಮ ಬಲಭಾಗದಲ್ಲಿ ಇದೆ.",
+                 "ഇടത്താവളം എത്തി, നിങ്ങളുടെ വലതുവശത്ത്.",
+                 "మీరు మజిలీ వద్దకు చేరుకున్నారు, అది మీ కుడి వైపున ఉంది."}},
+        SpokenCase{"SpeedWarnerIsTheBeepAlone",
+                 R"({"trigger": "SPEED_WARNER", "audio_files_path_absolute": "/usr/share/routespeak/audio"})",
+                 {
+                 "\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\",
+                 "\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\",
+                 "\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\",
+                 "\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Script {
+    const char* language_code;
+    std::string_view mark;        // the sentence mark
+    std::string_view other_mark;  // the mark of the other scripts, never at an end
+    bool holds_zwnj;
+    bool holds_zwj;
+};
+
+void PrintTo(const Script& s, std::ostream* out) { *out << s.language_code; }
+
+class IndianScripts : public ::testing::TestWithParam<Script> {};
+
+bool ends_with(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Every text of the package's phrases and sentences, one after the other.
+std::string all_texts(const std::string& language_code) {
+    std::string texts;
+    for (const char* table : {"variables", "templates", "clauses"}) {
+        const nlohmann::json rows = language_table(language_code, table);
+        for (const auto& [id, text] : rows.items()) {
+            texts += text.get<std::string>() + "\n";
+        }
+    }
+    return texts;
+}
+
+TEST_P(IndianScripts, CloseEverySentenceWithTheirMark) {
+    const Script& s = GetParam();
+    const nlohmann::json templates = language_table(s.language_code, "templates");
+    for (const auto& [id, row] : templates.items()) {
+        const std::string text = row.get<std::string>();
+        if (id == "nav.speedsignal") {
+            EXPECT_EQ(text, "<AUDIO:speeding_beep22K.wav>");
+            continue;
+        }
+        EXPECT_TRUE(ends_with(text, s.mark)) << id << ": " << text;
+        EXPECT_FALSE(ends_with(text, std::string(" ") + std::string(s.mark))) << id << ": " << text;
+        EXPECT_FALSE(ends_with(text, s.other_mark)) << id << ": " << text;
+    }
+}
+
+TEST_P(IndianScripts, HoldTheJoinersTheLanguageWrites) {
+    const Script& s = GetParam();
+    const std::string texts = all_texts(s.language_code);
+    EXPECT_EQ(texts.find("\u200c") != std::string::npos, s.holds_zwnj);
+    EXPECT_EQ(texts.find("\u200d") != std::string::npos, s.holds_zwj);
+    EXPECT_EQ(texts.find("\u00a0"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BaseHookPackages, IndianScripts,
+    ::testing::Values(Script{"bn-IN", "\u0964", ".", false, false},
+                      Script{"kn-IN", ".", "\u0964", true, false},
+                      Script{"ml-IN", ".", "\u0964", true, true},
+                      Script{"te-IN", ".", "\u0964", true, false}),
+    [](const auto& info) {
+        std::string name = info.param.language_code;
+        name.erase(name.find('-'), 1);
+        return name;
+    });
+
+TEST(BnInLetters, WriteYaWithNuktaPrecomposedAndRraWithTheSign) {
+    const std::string texts = all_texts("bn-IN");
+    EXPECT_NE(texts.find("\u09df"), std::string::npos);
+    EXPECT_EQ(texts.find("\u09af\u09bc"), std::string::npos);  // ya and the nukta sign
+    EXPECT_EQ(texts.find("\u09dc"), std::string::npos);        // rra precomposed
+    EXPECT_NE(texts.find("\u09a1\u09bc"), std::string::npos);
+}
+
+TEST(MlInLetters, WriteTheChilluLettersAtomic) {
+    const std::string texts = all_texts("ml-IN");
+    for (const char* old_chillu : {"\u0d23\u0d4d\u200d", "\u0d28\u0d4d\u200d", "\u0d30\u0d4d\u200d",
+                                   "\u0d32\u0d4d\u200d", "\u0d33\u0d4d\u200d"}) {
+        EXPECT_EQ(texts.find(old_chillu), std::string::npos) << old_chillu;
+    }
+    for (const char* chillu : {"\u0d7b", "\u0d7c", "\u0d7d", "\u0d7e"}) {
+        EXPECT_NE(texts.find(chillu), std::string::npos) << chillu;
+    }
+}
+
+}  // namespace
+}  // namespace routespeak::testing

@@ -1,0 +1,170 @@
+// ko-KR: the exit number counter, the connective verb ending, the base
+// distance phrase, and the texts the package's tables fix.
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "routespeak/json_binding.hpp"
+#include "support/fixed_texts.hpp"
+#include "support/packages.hpp"
+#include "translations/ko-KR/mods.hpp"
+
+namespace routespeak {
+namespace {
+
+using nlohmann::json;
+
+struct Case {
+    const char* in;
+    const char* out;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.in; }
+
+class KoKrSentence : public ::testing::TestWithParam<Case> {};
+
+TEST_P(KoKrSentence, IsRepaired) {
+    auto package = testing::load_package("ko-KR");
+    EXPECT_EQ(package.apply_sentence_hook(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExitNumber, KoKrSentence,
+    ::testing::Values(
+        Case{"고속 도로에서 12 출구로 나가십시오.", "고속 도로에서 12번 출구로 나가십시오."},
+        // Nothing with white space stands before the value.
+        Case{"12 출구로 나가십시오.", "12 출구로 나가십시오."},
+        // The roundabout phrase's counter is no number.
+        Case{"회전교차로에서 두 번째 출구로 나가십시오.", "회전교차로에서 두 번째 출구로 나가십시오."},
+        // Only the last exit value gains the counter.
+        Case{"앞에서 9 출구로 나가 다시 12 출구로 나가십시오.", "앞에서 9 출구로 나가 다시 12번 출구로 나가십시오."},
+        Case{"앞에서 9 출구로 나가 다시 A 출구로 나가십시오.", "앞에서 9 출구로 나가 다시 A 출구로 나가십시오."},
+        // A "출구로" that ends the sentence is not taken.
+        Case{"고속 도로에서 12 출구로", "고속 도로에서 12 출구로"},
+        Case{"고속 도로에서 7 출구로 나가 12 출구로", "고속 도로에서 7번 출구로 나가 12 출구로"},
+        // Signed and decimal values are numbers; other forms are not.
+        Case{"도로에서 -3 출구로 나가십시오.", "도로에서 -3번 출구로 나가십시오."},
+        Case{"도로에서 1.5 출구로 나가십시오.", "도로에서 1.5번 출구로 나가십시오."},
+        Case{"도로에서 0x1A 출구로 나가십시오.", "도로에서 0x1A 출구로 나가십시오."},
+        Case{"도로에서 12A 출구로 나가십시오.", "도로에서 12A 출구로 나가십시오."},
+        Case{"도로에서 1e3 출구로 나가십시오.", "도로에서 1e3 출구로 나가십시오."},
+        // Each of the two white-space characters becomes one blank.
+        Case{"도로에서\t12\n출구로 나가십시오.", "도로에서 12번 출구로 나가십시오."},
+        // "출구로" inside a longer word, or without white space before it.
+        Case{"도로에서 12출구로 나가십시오.", "도로에서 12출구로 나가십시오."},
+        // An exit name under a phoneme is no number, and is kept as it is.
+        Case{"도로에서 <BEGIN_LANGUAGE:KOK><BEGIN_PHONEME:12>12<END_PHONEME><END_LANGUAGE> 출구로 나가십시오.",
+             "도로에서 <BEGIN_LANGUAGE:KOK><BEGIN_PHONEME:12>12<END_PHONEME><END_LANGUAGE> 출구로 나가십시오."},
+        Case{"<PAUSE:30> 12 출구로 나가십시오.", "<PAUSE:30> 12번 출구로 나가십시오."},
+        Case{"<AUDIO:speeding_beep22K.wav>", "<AUDIO:speeding_beep22K.wav>"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    VerbEnding, KoKrSentence,
+    ::testing::Values(
+        Case{"하십시오를 따라", "하다가"},
+        Case{"왼쪽으로 주행하십시오를 따라 출구로 나가십시오.", "왼쪽으로 주행하다가 출구로 나가십시오."},
+        Case{"두 번째 출구로 나가십시오를 따라 London Road 방향으로 주행하십시오.",
+             "두 번째 출구로 나가다가 London Road 방향으로 주행하십시오."},
+        Case{"A 하십시오를 따라 B 하십시오를 따라 C", "A 하다가 B 하다가 C"},
+        Case{"도로를 따라 주행하십시오.", "도로를 따라 주행하십시오."},
+        Case{"주행하십시오 를 따라", "주행하십시오 를 따라"},
+        // The two rules in order: the exit first, then the ending.
+        Case{"왼쪽 차로에서 주행하십시오를 따라 9 출구로 나가십시오.",
+             "왼쪽 차로에서 주행하다가 9번 출구로 나가십시오."},
+        // A phoneme span is never rewritten.
+        Case{"<BEGIN_PHONEME:x>하십시오를 따라<END_PHONEME> 하십시오를 따라 가십시오.",
+             "<BEGIN_PHONEME:x>하십시오를 따라<END_PHONEME> 하다가 가십시오."}));
+
+TEST(KoKrExitNumber, ReadsDecimalNumbersOnly) {
+    for (const char* number : {"12", " 12 ", "+4", "-3", "1.5", "007"}) {
+        EXPECT_TRUE(ko_kr::is_exit_a_number(number)) << number;
+    }
+    for (const char* other : {"", " ", "-", "12A", "0x1A", "1e3", "1.", ".5", "1,5", "１２", "번째"}) {
+        EXPECT_FALSE(ko_kr::is_exit_a_number(other)) << other;
+    }
+}
+
+// A long sentence with many blanks and exit words is rewritten quickly.
+TEST(KoKrExitNumber, LongSentencesStayCheap) {
+    std::string sentence;
+    for (int i = 0; i < 300; ++i) sentence += "가 출구로 ";
+    sentence += "12 출구로 나가십시오.";
+    auto package = testing::load_package("ko-KR");
+    const std::string out = package.apply_sentence_hook(sentence);
+    EXPECT_EQ(out.substr(out.size() - std::string("12번 출구로 나가십시오.").size()), "12번 출구로 나가십시오.");
+    // Long runs of white space with no place that qualifies.
+    const std::string blanks = std::string(3000, ' ') + " 출구로";
+    EXPECT_EQ(package.apply_sentence_hook(blanks), blanks);
+    const std::string spread = "a" + std::string(3000, ' ') + "12 출구로 나가십시오.";
+    EXPECT_EQ(package.apply_sentence_hook(spread), "a" + std::string(3000, ' ') + "12번 출구로 나가십시오.");
+}
+
+TEST(KoKrDistance, IsTheBasePhrase) {
+    auto package = testing::load_package("ko-KR");
+    EXPECT_EQ(package.distance_phrase("500", "nav.variable.UNIT.meters"), "500 미터");
+    EXPECT_EQ(package.distance_phrase("1.5", "nav.variable.UNIT.kilometers"), "1.5 킬로미터");
+    apply_event(package.input(), json::parse(R"({"trigger": "DISTANCE", "maneuver_count": 1,
+        "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET",
+        "turn": "QUITE_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})"));
+    package.get_text_output();
+    ASSERT_EQ(package.result_list().size(), 1u);
+    EXPECT_EQ(package.result_list()[0], "0.5마일 앞에서 좌회전하십시오.");
+}
+
+// A highway exit by number, with a lane, a route and a signpost: the
+// template's "를 따라" after the lane, the exit number counted.
+TEST(KoKrSentences, ExitByNumber) {
+    auto package = testing::load_package("ko-KR");
+    apply_event(package.input(), json::parse(R"({"trigger": "DISTANCE", "maneuver_count": 1,
+        "maneuver_1": {"id": "LEAVE_HIGHWAY", "street_road_class": "HIGHWAY", "next_street_road_class": "STREET",
+        "turn": "KEEP_RIGHT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1",
+        "exit_name": [{"text": "12"}], "route": [{"text": "1"}], "next_route": [{"text": "15"}],
+        "signpost_direction": [{"text": "수원"}]}})"));
+    package.get_text_output();
+    ASSERT_EQ(package.result_list().size(), 1u);
+    EXPECT_EQ(package.result_list()[0], "1 킬로미터 앞에서 오른쪽으로 주행하다가 12번 출구로 나가 15, 수원 방면으로 진행 주행하십시오.");
+}
+
+class KoKrFixedText : public ::testing::TestWithParam<testing::FixedText> {};
+
+TEST_P(KoKrFixedText, HoldsItsBytes) { EXPECT_EQ(testing::source_text(GetParam()), GetParam().text); }
+
+// Cut from the Part: the manifest values, the clauses and the unit words.
+const testing::FixedText kFixedTexts[] = {
+    {"ko-KR", "skin", "language", "Korean"},
+    {"ko-KR", "skin", "language_id", "43"},
+    {"ko-KR", "skin", "language_loc", "한국어"},
+    {"ko-KR", "skin", "main_attribute_array.LocalizedType", "음성 합성"},
+    {"ko-KR", "skin", "main_attribute_array.language_code", "ko-KR"},
+    {"ko-KR", "skin", "main_attribute_array.ngLangCode", "kor"},
+    {"ko-KR", "skin", "marc_code", "KOR"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.route.the", "{ROUTE}"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.route.onthe", "{ROUTE} 에서"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.route.ontothe", "{ROUTE} 방향으로"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.street.on", "{STREET} 에서"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.street.onto", "{STREET} 방향으로"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.signpost.towards", "{SIGNPOST} 방면으로 진행"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.route-signpost.the", "{SIGNPOST} 방면으로 진행 {ROUTE}"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.route-signpost.onthe", "{ROUTE} 에서 {SIGNPOST} 방면으로 진행"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "{ROUTE} 방향으로 {SIGNPOST} 방면으로 진행"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.route-signpost.towards", "{ROUTE}, {SIGNPOST} 방면으로 진행"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.street-signpost.on", "{STREET} 에서 {SIGNPOST} 방면으로 진행"},
+    {"ko-KR", "clauses", "nav.clause.DIRECTION.street-signpost.onto", "{STREET} 방향으로 {SIGNPOST} 방면으로 진행"},
+    {"ko-KR", "clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
+    {"ko-KR", "clauses", "nav.clause.TURN_KEEP.lane", "{LANE}"},
+    {"ko-KR", "clauses", "nav.clause.TURN_KEEP.lane-move", "{LANE}에서 {MOVE}"},
+    {"ko-KR", "variables", "nav.variable.UNIT.feet", "피트"},
+    {"ko-KR", "variables", "nav.variable.UNIT.kilometer", "킬로미터"},
+    {"ko-KR", "variables", "nav.variable.UNIT.kilometers", "킬로미터"},
+    {"ko-KR", "variables", "nav.variable.UNIT.meters", "미터"},
+    {"ko-KR", "variables", "nav.variable.UNIT.mile", "마일"},
+    {"ko-KR", "variables", "nav.variable.UNIT.miles", "마일"},
+    {"ko-KR", "variables", "nav.variable.UNIT.yards", "야드"}
+};
+
+INSTANTIATE_TEST_SUITE_P(Part, KoKrFixedText, ::testing::ValuesIn(kFixedTexts));
+
+}  // namespace
+}  // namespace routespeak

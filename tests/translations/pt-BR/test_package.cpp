@@ -1,0 +1,90 @@
+// pt-BR: its own sentences and the rows its tables must hold exactly (the
+// hooks it shares with pt-PT are tested there).
+#include <gtest/gtest.h>
+
+#include "translations/it-IT/romance_events.hpp"
+#include "translations/shared/package_cases.hpp"
+
+namespace routespeak {
+namespace {
+
+using namespace testing;
+using namespace testing::romance_events;
+
+VoicePackage& brazilian() {
+    static VoicePackage package = load_package("pt-BR");
+    return package;
+}
+
+TEST(PtBrHooks, DistanceHasTheDecimalComma) {
+    expect_distances(brazilian(), {
+        {"1.5", "nav.variable.UNIT.kilometers", "1,5 quilômetros"},
+        {"1", "nav.variable.UNIT.kilometer", "1 quilômetro"}});
+}
+
+// Whole events, spoken in the ssml format: "logo" stands between "e" and
+// "em seguida"; both goal words are masculine.
+TEST(PtBrSentences, AreSpokenExactly) {
+    expect_sentences(brazilian(), {
+        {kHalfMile, "Em meia milha, vire à esquerda."},
+        {kHalfOfOneMile, "Em 0,5 milha, vire à esquerda."},
+        {kExitTowardsRoute, "Em 1,5 quilômetros, mantenha-se à esquerda para pegar a saída 9 sentido A34."},
+        {kRoundaboutThenCloseTurn, "Na rotatória, pegue a segunda saída e logo em seguida vire à direita."},
+        {kRoundaboutThenTurn, "Na rotatória, pegue a segunda saída e em seguida vire à direita."},
+        {kRoundaboutThenWaypoint, "Na rotatória, pegue a terceira saída e logo em seguida você chegará ao seu ponto intermediário."},
+        {kDestinationOnTheRight, "Em 800 metros, você chegará ao seu destino, à sua direita."},
+        {kAtWaypoint, "Você chegou ao seu ponto intermediário."},
+    });
+}
+
+// The rows whose texts are fixed, byte for byte.
+TEST(PtBrTables, HoldTheFixedRowsExactly) {
+    expect_rows("pt-BR", {
+        {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "na {ROUTE} sentido {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "na {ROUTE} sentido {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.route-signpost.the", "a {ROUTE} sentido {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.route-signpost.towards", "sentido {ROUTE}, {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.route.onthe", "na {ROUTE}"},
+        {"clauses", "nav.clause.DIRECTION.route.ontothe", "na {ROUTE}"},
+        {"clauses", "nav.clause.DIRECTION.route.the", "a {ROUTE}"},
+        {"clauses", "nav.clause.DIRECTION.signpost.towards", "sentido {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.street-signpost.on", "na {STREET} sentido {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.street-signpost.onto", "na {STREET} sentido {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.street.on", "na {STREET}"},
+        {"clauses", "nav.clause.DIRECTION.street.onto", "na {STREET}"},
+        {"clauses", "nav.clause.TURN_KEEP.lane", "use {LANE}"},
+        {"clauses", "nav.clause.TURN_KEEP.lane-move", "use {LANE} e {MOVE}"},
+        {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
+        {"variables", "nav.variable.UNIT.feet", "pés"},
+        {"variables", "nav.variable.UNIT.kilometer", "quilômetro"},
+        {"variables", "nav.variable.UNIT.kilometers", "quilômetros"},
+        {"variables", "nav.variable.UNIT.meters", "metros"},
+        {"variables", "nav.variable.UNIT.mile", "milha"},
+        {"variables", "nav.variable.UNIT.miles", "milhas"},
+        {"variables", "nav.variable.UNIT.yards", "jardas"},
+        {"variables", "nav.variable.DISTANCE.quartermile", "um quarto de milha"},
+        {"variables", "nav.variable.DISTANCE.halfmile", "meia milha"},
+        {"variables", "nav.variable.DISTANCE.threequartersmile", "três quartos de milha"},
+        {"variables", "nav.variable.DISTANCE.1andhalfmiles", "uma milha e meia"},
+        {"variables", "nav.variable.DISTANCE.2andhalfmiles", "duas milhas e meia"},
+        {"variables", "nav.variable.GOAL.destination", "destino"},
+        {"variables", "nav.variable.GOAL.waypoint", "ponto intermediário"},
+        {"variables", "nav.variable.immediately", "logo"},
+        {"variables", "nav.variable.HIGHWAY.regular", "autoestrada"},
+        {"variables", "nav.variable.HIGHWAY.urban", "via expressa"},
+        {"variables", "nav.variable.TAKENTHEXIT.1", "pegue a primeira saída"},
+        {"variables", "nav.variable.DISTANCE.9andhalfmiles", "nove milhas e meia"},
+        {"variables", "nav.variable.LANDMARK.stop", "na placa de pare"},
+        {"variables", "nav.variable.ORIENTATION.east", "leste"},
+        {"variables", "nav.variable.SIDE.front", "na sua frente"},
+        {"templates", "nav.-.enterroundabout.-.-.-.-.-", "Entre na rotatória."},
+        {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.-", "Na rotatória, {TAKE_NTH_EXIT} e {IMMEDIATELY} em seguida {NEXT_TURN_KEEP}."},
+    });
+}
+
+TEST(PtBrPackage, LoadsItsManifest) {
+    expect_manifest("pt-BR", {"Portuguese (Brazil)", "45", "Português (Brasil)", "síntese de fala", "pot", "BRA"});
+}
+
+}  // namespace
+}  // namespace routespeak

@@ -1,0 +1,124 @@
+// pt-PT and pt-BR: the decimal comma and the sentence left as the frames
+// fill it in both; pt-PT's own sentences and the rows its tables must hold
+// exactly.
+#include <gtest/gtest.h>
+
+#include "translations/helpers.hpp"
+#include "translations/mods.hpp"
+#include "translations/it-IT/romance_events.hpp"
+#include "translations/shared/package_cases.hpp"
+
+namespace routespeak {
+namespace {
+
+using namespace testing;
+using namespace testing::romance_events;
+
+VoicePackage& portuguese() {
+    static VoicePackage package = load_package("pt-PT");
+    return package;
+}
+
+// Both Portuguese packages: the same distance hook and the base sentence hook.
+class PortugueseHooks : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PortugueseHooks, AreTheDecimalCommaAndTheBaseSentenceHook) {
+    const Mods* mods = find_language_mods(GetParam());
+    ASSERT_NE(mods, nullptr);
+    EXPECT_EQ(mods->get_distance_phrase, &lang::decimal_comma_distance);
+    EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
+    VoicePackage package = load_package(GetParam());
+    expect_distances(package, {
+        {"0.3", "nav.variable.UNIT.miles", "0,3 milhas"},
+        {"800", "nav.variable.UNIT.meters", "800 metros"},
+        {"0.5", "nav.variable.UNIT.mile", "0,5 milha"},
+        {"1.2.3", "nav.variable.UNIT.meters", "1,2.3 metros"},
+        {"5.", "nav.variable.UNIT.meters", "5. metros"},
+        {"500", "nav.variable.UNIT.feet", "500 pés"},
+        {"200", "nav.variable.UNIT.yards", "200 jardas"}});
+    expect_rewrites(package, {
+        {"vire à esquerda  .", "vire à esquerda  ."},
+        {"na Rua 2.5 <AUDIO:a.wav>", "na Rua 2.5 <AUDIO:a.wav>"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, PortugueseHooks, ::testing::Values("pt-PT", "pt-BR"),
+                         [](const auto& info) { return info.param[3] == 'P' ? "pt_PT" : "pt_BR"; });
+
+// The kilometer words differ in their accent; the hook never fits the word
+// to the number.
+TEST(PtPtHooks, DistanceHasTheDecimalComma) {
+    expect_distances(portuguese(), {
+        {"1.5", "nav.variable.UNIT.kilometers", "1,5 quilómetros"},
+        {"1", "nav.variable.UNIT.kilometer", "1 quilómetro"},
+        {"1", "nav.variable.UNIT.kilometers", "1 quilómetros"},
+        {".5", "nav.variable.UNIT.kilometers", ".5 quilómetros"}});
+}
+
+// Whole events, spoken in the ssml format: "imediatamente" follows the
+// second move, and "ponto de" fits the masculine "destino" and the feminine
+// "escala" alike.
+TEST(PtPtSentences, AreSpokenExactly) {
+    expect_sentences(portuguese(), {
+        {kHalfMile, "Dentro de meia milha, vire à esquerda."},
+        {kTwoAndAHalfMiles, "Dentro de duas milhas e meia, vire à esquerda."},
+        {kHalfOfOneMile, "Dentro de 0,5 milha, vire à esquerda."},
+        {kExitTowardsRoute, "Dentro de 1,5 quilómetros, mantenha-se à esquerda para seguir pela saída 9 em direção a A34."},
+        {kRoundaboutThenCloseTurn, "Na rotunda, vire na segunda saída e, em seguida, vire à direita imediatamente."},
+        {kRoundaboutThenTurn, "Na rotunda, vire na segunda saída e, em seguida, vire à direita."},
+        {kRoundaboutThenWaypoint, "Na rotunda, vire na terceira saída e, em seguida, chegará ao seu ponto de escala."},
+        {kDestinationOnTheRight, "Dentro de 800 metros, chegará ao seu ponto de destino, à sua direita."},
+        {kAtWaypoint, "Chegou ao seu ponto de escala."},
+    });
+}
+
+// The rows whose texts are fixed, byte for byte.
+TEST(PtPtTables, HoldTheFixedRowsExactly) {
+    expect_rows("pt-PT", {
+        {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "na {ROUTE} em direção a {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "para a {ROUTE} em direção a {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.route-signpost.the", "a {ROUTE} em direção a {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.route-signpost.towards", "em direção a {ROUTE}, {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.route.onthe", "na {ROUTE}"},
+        {"clauses", "nav.clause.DIRECTION.route.ontothe", "para a {ROUTE}"},
+        {"clauses", "nav.clause.DIRECTION.route.the", "a {ROUTE}"},
+        {"clauses", "nav.clause.DIRECTION.signpost.towards", "em direção a {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.street-signpost.on", "na {STREET} em direção a {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.street-signpost.onto", "para a {STREET} em direção a {SIGNPOST}"},
+        {"clauses", "nav.clause.DIRECTION.street.on", "na {STREET}"},
+        {"clauses", "nav.clause.DIRECTION.street.onto", "para a {STREET}"},
+        {"clauses", "nav.clause.TURN_KEEP.lane", "utilize {LANE}"},
+        {"clauses", "nav.clause.TURN_KEEP.lane-move", "utilize {LANE} e {MOVE}"},
+        {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
+        {"variables", "nav.variable.UNIT.feet", "pés"},
+        {"variables", "nav.variable.UNIT.kilometer", "quilómetro"},
+        {"variables", "nav.variable.UNIT.kilometers", "quilómetros"},
+        {"variables", "nav.variable.UNIT.meters", "metros"},
+        {"variables", "nav.variable.UNIT.mile", "milha"},
+        {"variables", "nav.variable.UNIT.miles", "milhas"},
+        {"variables", "nav.variable.UNIT.yards", "jardas"},
+        {"variables", "nav.variable.DISTANCE.quartermile", "um quarto de milha"},
+        {"variables", "nav.variable.DISTANCE.halfmile", "meia milha"},
+        {"variables", "nav.variable.DISTANCE.threequartersmile", "três quartos de milha"},
+        {"variables", "nav.variable.DISTANCE.1andhalfmiles", "uma milha e meia"},
+        {"variables", "nav.variable.DISTANCE.2andhalfmiles", "duas milhas e meia"},
+        {"variables", "nav.variable.GOAL.destination", "destino"},
+        {"variables", "nav.variable.GOAL.waypoint", "escala"},
+        {"variables", "nav.variable.immediately", "imediatamente"},
+        {"variables", "nav.variable.HIGHWAY.regular", "autoestrada"},
+        {"variables", "nav.variable.HIGHWAY.urban", "autoestrada urbana"},
+        {"variables", "nav.variable.TAKENTHEXIT.1", "vire na primeira saída"},
+        {"variables", "nav.variable.DISTANCE.9andhalfmiles", "nove milhas e meia"},
+        {"variables", "nav.variable.LANDMARK.stop", "no sinal de stop"},
+        {"variables", "nav.variable.ORIENTATION.east", "este"},
+        {"variables", "nav.variable.SIDE.front", "à sua frente"},
+        {"templates", "nav.-.enterroundabout.-.-.-.-.-", "Entre na rotunda."},
+        {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.-", "Na rotunda, {TAKE_NTH_EXIT} e, em seguida, {NEXT_TURN_KEEP} {IMMEDIATELY}."},
+    });
+}
+
+TEST(PtPtPackage, LoadsItsManifest) {
+    expect_manifest("pt-PT", {"Portuguese", "46", "Português", "síntese de fala", "por", "POR"});
+}
+
+}  // namespace
+}  // namespace routespeak
