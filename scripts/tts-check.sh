@@ -43,11 +43,16 @@ def voices():
     out = subprocess.run(["espeak-ng", "--voices"], capture_output=True, text=True, check=True).stdout
     return {line.split()[1].lower() for line in out.splitlines()[1:] if len(line.split()) > 1}
 
+# espeak-ng names Chinese by the spoken language: Mandarin, and Cantonese
+# for the Hong Kong package.
+VOICE_NAMES = {"zh": "cmn", "zh-hk": "yue"}
+
 def voice_for(code, known):
     """The voice of the full code, else of its language ("de", or "fr-fr" for
     "fr-CA": the language's main region first, then any), else the default."""
     language = code.split("-")[0].lower()
-    for candidate in (code.lower(), language, f"{language}-{language}"):
+    for candidate in (VOICE_NAMES.get(code.lower()), code.lower(), VOICE_NAMES.get(language), language,
+                      f"{language}-{language}"):
         if candidate in known:
             return candidate
     regional = sorted(v for v in known if v.startswith(language + "-"))
