@@ -143,6 +143,18 @@ std::string format_number(double value) {
     std::to_chars_result r{};
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {
         r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(value));
+    } else if (std::fabs(value) < 1e12 && std::round(value * 100) / 100 == value) {
+        // Hundredths, as distances are: the double nearest to k / 100 prints
+        // as k / 100 at 14 significant digits, so the digits of k are the
+        // digits of the result.
+        const std::int64_t hundredths = static_cast<std::int64_t>(std::round(std::fabs(value) * 100));
+        char* out = buf;
+        if (value < 0) *out++ = '-';
+        out = std::to_chars(out, buf + sizeof buf, hundredths / 100).ptr;
+        *out++ = '.';
+        *out++ = static_cast<char>('0' + hundredths % 100 / 10);
+        if (hundredths % 10 != 0) *out++ = static_cast<char>('0' + hundredths % 10);
+        r.ptr = out;
     } else {
         // Like printf("%.14g"), but independent of the locale.
         r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 14);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "text/search.hpp"
+
 namespace routespeak::text {
 
 namespace {
@@ -269,10 +271,19 @@ struct Pattern::Program {
     // Every match starts with these bytes (at least two, or none): the scan
     // jumps to their next occurrence.
     std::string prefix;
+    // Without a prefix, the bytes every match starts with when the captures
+    // that open before them are passed over (at least two, or none): the
+    // scan tries only where they stand.
+    std::string lead;
     // Bytes that every match holds in a row (the longest run of plain bytes
     // of the pattern, or none): the pattern has no alternatives, so a
     // subject without them has no match.
     std::string required;
+    // The probe offsets (text/search.hpp) of literal, prefix, lead and required.
+    std::size_t literal_probe = 0;
+    std::size_t prefix_probe = 0;
+    std::size_t lead_probe = 0;
+    std::size_t required_probe = 0;
     std::size_t min_length = 0;  // no match is shorter
     // With "$" at the end no match is longer (the most bytes the items can
     // consume); otherwise the largest size.
@@ -334,16 +345,22 @@ public:
         if (prog_.anchored) {
             return may_continue(from, 0) && second_byte_fits(from) && try_at(from, start, stop);
         }
-        if (!prog_.prefix.empty()) {
-            // The items of the prefix are the first items: where it is
-            // found, the match goes on after it.
+        // Where a match must start with known bytes, only their
+        // occurrences are tried. The items of a prefix are the first items:
+        // where it is found, the match goes on after it. A lead follows
+        // captures that open first, so the match is tried from its start.
+        const bool by_prefix = !prog_.prefix.empty();
+        if (by_prefix || !prog_.lead.empty()) {
+            const std::string& known = by_prefix ? prog_.prefix : prog_.lead;
+            const std::size_t probe = by_prefix ? prog_.prefix_probe : prog_.lead_probe;
+            const std::size_t skip = by_prefix ? known.size() : 0;
             for (const Byte* s = from; s < src_end_; ++s) {
                 const std::string_view rest(reinterpret_cast<const char*>(s),
                                             static_cast<std::size_t>(src_end_ - s));
-                const std::size_t at = rest.find(prog_.prefix);
+                const std::size_t at = find_with_probe(rest, known, probe);
                 if (at == std::string_view::npos) return false;
                 s += at;
-                if (try_at(s, start, stop, prog_.prefix.size())) return true;
+                if (try_at(s, start, stop, skip)) return true;
             }
             return false;
         }
@@ -369,7 +386,7 @@ public:
         if (from > src_end_) return false;
         const std::string_view rest(reinterpret_cast<const char*>(from),
                                     static_cast<std::size_t>(src_end_ - from));
-        return rest.find(prog_.required) != std::string_view::npos;
+        return find_with_probe(rest, prog_.required, prog_.required_probe) != std::string_view::npos;
     }
 
     // Next match of a left-to-right scan from `from`, skipping an empty match
@@ -449,18 +466,13 @@ private:
             stop = from + n;
             return true;
         }
-        const Byte* last = src_end_ - n;  // the last possible start
-        for (const Byte* s = from; s <= last; ++s) {
-            s = static_cast<const Byte*>(
-                std::memchr(s, lit[0], static_cast<std::size_t>(last - s) + 1));
-            if (s == nullptr) return false;
-            if (std::memcmp(s + 1, lit + 1, n - 1) == 0) {
-                start = s;
-                stop = s + n;
-                return true;
-            }
-        }
-        return false;
+        const std::string_view rest(reinterpret_cast<const char*>(from),
+                                    static_cast<std::size_t>(src_end_ - from));
+        const std::size_t at = find_with_probe(rest, prog_.literal, prog_.literal_probe);
+        if (at == std::string_view::npos) return false;
+        start = from + at;
+        stop = start + n;
+        return true;
     }
 
     // A match at s whose first `skip` items (plain bytes) are known to match.
@@ -1112,6 +1124,15 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
         prog->prefix += static_cast<char>(byte);
     }
     if (prog->prefix.size() < 2) prog->prefix.clear();
+    if (prog->prefix.empty()) {
+        for (const Item& item : prog->items) {
+            if (item.kind == ItemKind::kOpen || item.kind == ItemKind::kClose) continue;
+            const int byte = plain_byte(item);
+            if (byte < 0) break;
+            prog->lead += static_cast<char>(byte);
+        }
+        if (prog->lead.size() < 2) prog->lead.clear();
+    }
     std::string run;
     for (const Item& item : prog->items) {
         if (item.kind == ItemKind::kOpen || item.kind == ItemKind::kClose) continue;
@@ -1133,6 +1154,13 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
                              prog->first_byte == static_cast<unsigned char>(prog->required[0])))) {
         prog->required.clear();
     }
+    if (!prog->anchored && prog->lead.find(prog->required) != std::string::npos) {
+        prog->required.clear();
+    }
+    prog->literal_probe = probe_offset(prog->literal);
+    prog->prefix_probe = probe_offset(prog->prefix);
+    prog->lead_probe = probe_offset(prog->lead);
+    prog->required_probe = probe_offset(prog->required);
     program_ = std::move(prog);
 }
 
@@ -1395,7 +1423,7 @@ std::size_t rewrite_in_place_erased(std::string& subject, const Pattern& pattern
 std::optional<std::size_t> find_plain(std::string_view subject, std::string_view needle,
                                       std::size_t init) {
     if (init > subject.size()) return std::nullopt;
-    const std::size_t pos = subject.find(needle, init);
+    const std::size_t pos = find_text(subject, needle, init);
     if (pos == std::string_view::npos) return std::nullopt;
     return pos;
 }

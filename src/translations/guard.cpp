@@ -84,40 +84,47 @@ std::vector<ProtectedSpan> protected_spans(std::string_view sentence) {
 }
 
 MaskedSentence mask_protected(std::string_view sentence) {
+    const std::vector<ProtectedSpan> spans = protected_spans(sentence);
     MaskedSentence masked;
-    masked.text.reserve(sentence.size());
-    std::size_t plain = 0;
-    for (const ProtectedSpan& span : protected_spans(sentence)) {
-        masked.text.append(sentence, plain, span.start - plain);
-        masked.text += kProtectedMark;
+    masked.text = guard_detail::mask_spans(sentence, spans);
+    for (const ProtectedSpan& span : spans) {
         masked.runs.emplace_back(sentence.substr(span.start, span.length));
-        plain = span.start + span.length;
     }
-    masked.text.append(sentence, plain);
     return masked;
 }
 
-bool unmask_protected(std::string& text, const std::vector<std::string>& runs) {
-    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), kProtectedMark)) !=
-        runs.size()) {
+namespace {
+
+// `text` with its marks replaced by the runs that run(i) gives, in order;
+// false (and `text` untouched) when it does not hold `count` marks.
+template <typename Run>
+bool put_back(std::string& text, std::size_t count, const Run& run) {
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), kProtectedMark)) != count) {
         return false;
     }
-    std::string out;
     std::size_t length = text.size();
-    for (const std::string& run : runs) {
-        length += run.size() - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        length += run(i).size() - 1;
     }
+    std::string out;
     out.reserve(length);
-    std::size_t next = 0;
-    for (const char c : text) {
-        if (c == kProtectedMark) {
-            out += runs[next++];
-        } else {
-            out += c;
-        }
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t mark = text.find(kProtectedMark, plain);
+        out.append(text, plain, mark - plain);
+        out += run(i);
+        plain = mark + 1;
     }
+    out.append(text, plain);
     text = std::move(out);
     return true;
+}
+
+}  // namespace
+
+bool unmask_protected(std::string& text, const std::vector<std::string>& runs) {
+    return put_back(text, runs.size(),
+                    [&runs](std::size_t i) { return std::string_view(runs[i]); });
 }
 
 namespace guard_detail {
@@ -135,6 +142,26 @@ std::string rewrite_stretches(std::string_view sentence, const std::vector<Prote
     }
     out += rewrite(sentence.substr(plain), context);
     return out;
+}
+
+std::string mask_spans(std::string_view sentence, const std::vector<ProtectedSpan>& spans) {
+    std::string text;
+    text.reserve(sentence.size());
+    std::size_t plain = 0;
+    for (const ProtectedSpan& span : spans) {
+        text.append(sentence, plain, span.start - plain);
+        text += kProtectedMark;
+        plain = span.start + span.length;
+    }
+    text.append(sentence, plain);
+    return text;
+}
+
+bool unmask_spans(std::string& text, std::string_view sentence,
+                  const std::vector<ProtectedSpan>& spans) {
+    return put_back(text, spans.size(), [&](std::size_t i) {
+        return sentence.substr(spans[i].start, spans[i].length);
+    });
 }
 
 }  // namespace guard_detail

@@ -50,6 +50,12 @@ namespace guard_detail {
 std::string rewrite_stretches(std::string_view sentence, const std::vector<ProtectedSpan>& spans,
                               std::string (*rewrite)(std::string_view, const void*),
                               const void* context);
+// The sentence with each of its spans replaced by one kProtectedMark.
+std::string mask_spans(std::string_view sentence, const std::vector<ProtectedSpan>& spans);
+// Puts the spans of `sentence` back in place of the marks of `text`, in
+// order. False (and `text` untouched) when it does not hold one mark per span.
+bool unmask_spans(std::string& text, std::string_view sentence,
+                  const std::vector<ProtectedSpan>& spans);
 }  // namespace guard_detail
 
 // Applies `rewrite` (std::string(std::string_view)) to the sentence as a
@@ -80,12 +86,47 @@ std::string rewrite_unprotected(std::string sentence, const Rewrite& rewrite) {
     if (sentence.find(kProtectedMark) != std::string::npos) {
         return per_stretch();
     }
-    MaskedSentence masked = mask_protected(sentence);
-    std::string out = rewrite(std::string_view(masked.text));
-    if (unmask_protected(out, masked.runs)) {
+    std::string out = rewrite(std::string_view(guard_detail::mask_spans(sentence, spans)));
+    if (guard_detail::unmask_spans(out, sentence, spans)) {
         return out;
     }
     return per_stretch();
+}
+
+// The same for a rewrite that changes its text in place (void(std::string&)):
+// a sentence without protected runs is not copied.
+template <typename Rewrite>
+void rewrite_unprotected_in_place(std::string& sentence, const Rewrite& rewrite) {
+    if (sentence.find('<') == std::string::npos) {
+        rewrite(sentence);
+        return;
+    }
+    const std::vector<ProtectedSpan> spans = protected_spans(sentence);
+    if (spans.empty()) {
+        rewrite(sentence);
+        return;
+    }
+    const auto per_stretch = [&] {
+        return guard_detail::rewrite_stretches(
+            sentence, spans,
+            [](std::string_view text, const void* context) {
+                std::string stretch(text);
+                (*static_cast<const Rewrite*>(context))(stretch);
+                return stretch;
+            },
+            &rewrite);
+    };
+    if (sentence.find(kProtectedMark) != std::string::npos) {
+        sentence = per_stretch();
+        return;
+    }
+    std::string masked = guard_detail::mask_spans(sentence, spans);
+    rewrite(masked);
+    if (guard_detail::unmask_spans(masked, sentence, spans)) {
+        sentence = std::move(masked);
+        return;
+    }
+    sentence = per_stretch();
 }
 
 }  // namespace routespeak

@@ -247,17 +247,20 @@ void find_blank_words(std::string_view text, std::span<const std::string_view> w
     }
 }
 
-std::string replace_text(std::string_view text, std::string_view from, std::string_view to,
-                         bool whole_words, long max_replacements) {
-    if (from.empty()) {
-        return std::string(text);
-    }
-    std::string out;
+namespace {
+
+// replace_text with the probe of `from` (text/search.hpp) and its first
+// occurrence known (npos for none): the count of replacements made.
+std::size_t replace_probed(std::string& out, std::string_view text, std::string_view from,
+                           std::size_t probe, std::size_t first, std::string_view to,
+                           bool whole_words, long max_replacements) {
+    out.clear();
     out.reserve(text.size());
     std::size_t plain = 0;
     long count = 0;
-    for (std::size_t at = text.find(from); at != std::string_view::npos && count != max_replacements;
-         at = text.find(from, at)) {
+    for (std::size_t at = first;
+         at != std::string_view::npos && count != max_replacements;
+         at = text::find_with_probe(text, from, probe, at)) {
         if (whole_words && !is_whole_word(text, at, from.size())) {
             ++at;
             continue;
@@ -269,6 +272,20 @@ std::string replace_text(std::string_view text, std::string_view from, std::stri
         ++count;
     }
     out.append(text, plain);
+    return static_cast<std::size_t>(count);
+}
+
+}  // namespace
+
+std::string replace_text(std::string_view text, std::string_view from, std::string_view to,
+                         bool whole_words, long max_replacements) {
+    if (from.empty()) {
+        return std::string(text);
+    }
+    const std::size_t probe = text::probe_offset(from);
+    std::string out;
+    replace_probed(out, text, from, probe, text::find_with_probe(text, from, probe), to,
+                   whole_words, max_replacements);
     return out;
 }
 
@@ -278,6 +295,8 @@ SentenceRule::SentenceRule(Kind kind, std::string from, std::string to, long max
     : kind_(kind), from_(std::move(from)), to_(std::move(to)), max_replacements_(max_replacements) {
     if (kind_ == Kind::pattern) {
         pattern_.emplace(from_);
+    } else {
+        needed_ = text::Needle(from_);
     }
 }
 
@@ -290,7 +309,7 @@ SentenceRule SentenceRule::pattern(std::string pattern, std::string replacement,
 SentenceRule SentenceRule::anchored_pattern(std::string anchor, std::string pattern,
                                             std::string replacement, long max_replacements) {
     SentenceRule rule(Kind::pattern, std::move(pattern), std::move(replacement), max_replacements);
-    rule.anchor_ = std::move(anchor);
+    rule.needed_ = text::Needle(std::move(anchor));
     return rule;
 }
 
@@ -303,20 +322,30 @@ SentenceRule SentenceRule::word(std::string from, std::string to, long max_repla
 }
 
 std::string SentenceRule::apply(std::string_view text) const {
-    switch (kind_) {
-        case Kind::pattern:
-            return text::substitute(text, *pattern_, to_, max_replacements_).text;
-        case Kind::literal:
-            return replace_text(text, from_, to_, false, max_replacements_);
-        case Kind::word:
-            return replace_text(text, from_, to_, true, max_replacements_);
+    std::string out(text);
+    apply_in_place(out);
+    return out;
+}
+
+bool SentenceRule::apply_in_place(std::string& text) const {
+    if (kind_ == Kind::pattern) {
+        return text::substitute_in_place(text, *pattern_, to_, max_replacements_) != 0;
     }
-    return std::string(text);
+    const std::size_t first = needed_.find_in(text);
+    if (first == std::string_view::npos || max_replacements_ == 0) {
+        return false;
+    }
+    std::string out;
+    if (replace_probed(out, text, from_, needed_.probe(), first, to_, kind_ == Kind::word,
+                       max_replacements_) == 0) {
+        return false;
+    }
+    text = std::move(out);
+    return true;
 }
 
 bool SentenceRule::may_apply(std::string_view text) const {
-    const std::string_view needed = kind_ == Kind::pattern ? std::string_view(anchor_) : from_;
-    if (!needed.empty() && text.find(needed) == std::string_view::npos) {
+    if (!needed_.empty() && !needed_.is_in(text)) {
         return false;
     }
     if (needs_decimal_point_) {
@@ -334,18 +363,18 @@ std::string apply_sentence_rules(std::string sentence, std::span<const SentenceR
     // Masking only takes bytes away, so a rule that cannot apply to the
     // sentence cannot apply to it masked either.
     const auto applies = [&sentence](const SentenceRule& rule) { return rule.may_apply(sentence); };
-    if (std::none_of(rules.begin(), rules.end(), applies)) {
+    const auto first = std::find_if(rules.begin(), rules.end(), applies);
+    if (first == rules.end()) {
         return sentence;
     }
-    return rewrite_unprotected(std::move(sentence), [rules](std::string_view text) {
-        std::string out(text);
-        for (const SentenceRule& rule : rules) {
-            if (rule.may_apply(out)) {
-                out = rule.apply(out);
+    rewrite_unprotected_in_place(sentence, [first, rules](std::string& text) {
+        for (auto rule = first; rule != rules.end(); ++rule) {
+            if (rule->may_apply(text)) {
+                rule->apply_in_place(text);
             }
         }
-        return out;
     });
+    return sentence;
 }
 
 SentenceRule anchored_decimal_comma(std::string_view anchor, bool one_digit_each) {

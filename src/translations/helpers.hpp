@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "text/pattern.hpp"
+#include "text/search.hpp"
 #include "translations/tables.hpp"
 
 namespace routespeak::lang {
@@ -145,6 +146,9 @@ public:
     static SentenceRule word(std::string from, std::string to, long max_replacements = -1);
 
     std::string apply(std::string_view text) const;
+    // The rule applied to `text` itself, which is only rewritten where the
+    // rule matched; false when it did not.
+    bool apply_in_place(std::string& text) const;
     // False when the rule cannot change the text: it lacks the literal text,
     // the word or the anchor. True for a pattern without an anchor.
     bool may_apply(std::string_view text) const;
@@ -158,7 +162,7 @@ private:
     std::string from_;
     std::string to_;
     long max_replacements_;
-    std::string anchor_;  // of a pattern; empty for none
+    text::Needle needed_;  // the literal text, the word or the anchor; empty for none
     bool needs_decimal_point_ = false;  // a match holds a full stop between digits
 
     friend SentenceRule anchored_decimal_comma(std::string_view anchor, bool one_digit_each);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace routespeak::text {
 namespace {
@@ -80,6 +82,25 @@ TEST(NumberRoundTrip, DistancesSurviveReadAndWrite) {
         const auto value = parse_number(text);
         ASSERT_TRUE(value) << text;
         EXPECT_EQ(format_number(*value), text);
+    }
+}
+
+// Hundredths are written without the general conversion: the same text as
+// printf's "%.14g" for every one of them, near the limits included.
+TEST(FormatNumber, WritesHundredthsAsPrintfDoes) {
+    const auto printf_text = [](double value) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.14g", value);
+        return std::string(buf);
+    };
+    std::vector<double> values;
+    for (int k = -2000; k <= 2000; ++k) values.push_back(k / 100.0);
+    for (double base : {1e6, 123456789.0, 999999999999.0, 1e12 - 1, 1e12}) {
+        for (int k = 0; k < 100; ++k) values.push_back(base + k / 100.0);
+    }
+    for (double value : {0.1 + 0.2, 1.005, 2.675, 1e-3, 0.015, 99999999999.995}) values.push_back(value);
+    for (const double value : values) {
+        EXPECT_EQ(format_number(value), printf_text(value)) << value;
     }
 }
 

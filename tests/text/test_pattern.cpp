@@ -186,7 +186,15 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"%f[%w]%w+", "abc", "abc"},   // start counts as a NUL byte
                       MatchCase{"%a+%f[\0]"s, "ab cd", "cd"},  // end counts as a NUL byte
                       MatchCase{"%f[%d]%d", "a1", "1"},
-                      MatchCase{"%f[%d]%d", "11", "1"}));
+                      MatchCase{"%f[%d]%d", "11", "1"},
+                      // bytes after the captures that open first
+                      MatchCase{"(ab)c", "abab abc", "abc"},
+                      MatchCase{"((ab)c)d", "abcabcd", "abcd"},
+                      MatchCase{"()aab", "aaab", "aab"},
+                      MatchCase{"(\xD0\xBD\xD0\xB0 %d)", "\xD0\xBD\xD0\xB0x \xD0\xBD\xD0\xB0 7",
+                                "\xD0\xBD\xD0\xB0 7"},
+                      MatchCase{"(ab).-%. c", "xab x. d ab. c", "ab x. d ab. c"},
+                      MatchCase{"(ab)c", "aba", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     NulBytes, FindTest,

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "text/search.hpp"
 #include "translations/guard.hpp"
 #include "translations/helpers.hpp"
 
@@ -11,7 +12,7 @@ namespace routespeak::ca_es {
 namespace {
 
 struct Rewrite {
-    std::string_view from;
+    text::Needle from;
     std::string_view to;
     // "de" must start a word: the byte before it is no letter of a longer
     // word ("Zona Verde 1 " is no elision).
@@ -19,32 +20,32 @@ struct Rewrite {
 };
 
 // Applied in this order, each over the output of the one before.
-constexpr std::array<Rewrite, 9> kRewrites = {{
-    {"de 1 ", "d'un ", true},
-    {"de un ", "d'un ", true},
-    {"de una ", "d'una ", true},
-    {"La punt intermig", "El punt intermig", false},
-    {"a la vostra punt intermig", "al vostre punt intermig", false},
-    {"immediatament gireu", "gireu immediatament", false},
-    {"immediatament continueu", "continueu immediatament", false},
-    {"immediatament seguiu", "seguiu immediatament", false},
-    {"immediatament useu", "useu immediatament", false},
+const std::array<Rewrite, 9> kRewrites = {{
+    {text::Needle("de 1 "), "d'un ", true},
+    {text::Needle("de un "), "d'un ", true},
+    {text::Needle("de una "), "d'una ", true},
+    {text::Needle("La punt intermig"), "El punt intermig", false},
+    {text::Needle("a la vostra punt intermig"), "al vostre punt intermig", false},
+    {text::Needle("immediatament gireu"), "gireu immediatament", false},
+    {text::Needle("immediatament continueu"), "continueu immediatament", false},
+    {text::Needle("immediatament seguiu"), "seguiu immediatament", false},
+    {text::Needle("immediatament useu"), "useu immediatament", false},
 }};
 
 // Every occurrence of `rewrite.from` from the left, without looking again
 // inside what was written.
 void apply(std::string& text, const Rewrite& rewrite) {
-    if (text.find(rewrite.from) == std::string::npos) {
+    const std::size_t first = rewrite.from.find_in(text);
+    if (first == std::string::npos) {
         return;
     }
     if (!rewrite.at_word_start) {
-        text = lang::replace_text(text, rewrite.from, rewrite.to);
+        text = lang::replace_text(text, rewrite.from.text(), rewrite.to);
         return;
     }
     std::string out;
     std::size_t plain = 0;
-    for (std::size_t at = text.find(rewrite.from); at != std::string::npos;
-         at = text.find(rewrite.from, at)) {
+    for (std::size_t at = first; at != std::string::npos; at = rewrite.from.find_in(text, at)) {
         // "de" followed by its blank is a whole word exactly when it starts one.
         if (!lang::is_whole_word(text, at, 2)) {
             ++at;

@@ -55,13 +55,12 @@ const std::array<lang::SentenceRule, 3>& word_order() {
     return rules;
 }
 
-std::string rewrite(std::string_view text) {
-    std::string sentence = goal_agreement().apply(text);
+void rewrite(std::string& sentence) {
+    goal_agreement().apply_in_place(sentence);
     keep_lane_rewrite(sentence);
     for (const lang::SentenceRule& rule : word_order()) {
-        sentence = rule.apply(sentence);
+        rule.apply_in_place(sentence);
     }
-    return sentence;
 }
 
 }  // namespace
@@ -77,7 +76,8 @@ std::string apply_language_specific_mods(std::string sentence) {
         sentence.find("držite se") == std::string::npos) {
         return sentence;
     }
-    return rewrite_unprotected(std::move(sentence), &rewrite);
+    rewrite_unprotected_in_place(sentence, &rewrite);
+    return sentence;
 }
 
 }  // namespace routespeak::hr_hr
