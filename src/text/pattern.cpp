@@ -275,15 +275,15 @@ struct Pattern::Program {
     // that open before them are passed over (at least two, or none): the
     // scan tries only where they stand.
     std::string lead;
-    // Bytes that every match holds in a row (the longest run of plain bytes
-    // of the pattern, or none): the pattern has no alternatives, so a
+    // Runs of bytes that every match holds in this order, one after the
+    // other (each run of two or more plain bytes of the pattern; else the
+    // longest run of one; or none): the pattern has no alternatives, so a
     // subject without them has no match.
-    std::string required;
-    // The probe offsets (text/search.hpp) of literal, prefix, lead and required.
+    std::vector<Needle> required;
+    // The probe offsets (text/search.hpp) of literal, prefix and lead.
     std::size_t literal_probe = 0;
     std::size_t prefix_probe = 0;
     std::size_t lead_probe = 0;
-    std::size_t required_probe = 0;
     std::size_t min_length = 0;  // no match is shorter
     // With "$" at the end no match is longer (the most bytes the items can
     // consume); otherwise the largest size.
@@ -381,12 +381,18 @@ public:
         }
     }
 
-    // Whether the subject from `from` on holds the bytes every match holds.
+    // Whether the subject from `from` on holds the runs every match holds.
     bool holds_required(const Byte* from) const {
         if (from > src_end_) return false;
         const std::string_view rest(reinterpret_cast<const char*>(from),
                                     static_cast<std::size_t>(src_end_ - from));
-        return find_with_probe(rest, prog_.required, prog_.required_probe) != std::string_view::npos;
+        std::size_t at = 0;
+        for (const Needle& run : prog_.required) {
+            at = run.find_in(rest, at);
+            if (at == std::string_view::npos) return false;
+            at += run.size();
+        }
+        return true;
     }
 
     // Next match of a left-to-right scan from `from`, skipping an empty match
@@ -1133,34 +1139,43 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
         }
         if (prog->lead.size() < 2) prog->lead.clear();
     }
-    std::string run;
+    std::vector<std::string> runs(1);
     for (const Item& item : prog->items) {
         if (item.kind == ItemKind::kOpen || item.kind == ItemKind::kClose) continue;
         if (const int byte = plain_byte(item); byte >= 0) {
-            run += static_cast<char>(byte);
-        } else {
-            run.clear();
+            runs.back() += static_cast<char>(byte);
+        } else if (!runs.back().empty()) {
+            runs.emplace_back();
         }
-        if (run.size() > prog->required.size()) prog->required = run;
+    }
+    std::string longest;
+    for (const std::string& run : runs) {
+        if (run.size() > longest.size()) longest = run;
     }
     MemoLayout layout = memo_layout(prog->items, prog->prefix.size());
     prog->memoisable = layout.memoisable;
     prog->memo = std::move(layout.memo);
     prog->memo_rows = layout.rows;
-    // A scan that looks for the prefix or the first byte first needs no other
-    // look for bytes they hold.
-    if (!prog->anchored && (prog->prefix.find(prog->required) != std::string::npos ||
-                            (prog->required.size() == 1 &&
-                             prog->first_byte == static_cast<unsigned char>(prog->required[0])))) {
-        prog->required.clear();
-    }
-    if (!prog->anchored && prog->lead.find(prog->required) != std::string::npos) {
-        prog->required.clear();
+    // A scan that looks for the prefix, the lead or the first byte first
+    // needs no other look for bytes they hold.
+    const auto scanned_for = [&prog](std::string_view run) {
+        return !prog->anchored &&
+               (prog->prefix.find(run) != std::string::npos ||
+                prog->lead.find(run) != std::string::npos ||
+                (run.size() == 1 && prog->first_byte == static_cast<unsigned char>(run[0])));
+    };
+    if (longest.size() >= 2) {
+        for (std::string& run : runs) {
+            if (run.size() >= 2 && !(prog->required.empty() && scanned_for(run))) {
+                prog->required.emplace_back(std::move(run));
+            }
+        }
+    } else if (!longest.empty() && !scanned_for(longest)) {
+        prog->required.emplace_back(std::move(longest));
     }
     prog->literal_probe = probe_offset(prog->literal);
     prog->prefix_probe = probe_offset(prog->prefix);
     prog->lead_probe = probe_offset(prog->lead);
-    prog->required_probe = probe_offset(prog->required);
     program_ = std::move(prog);
 }
 

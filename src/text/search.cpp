@@ -60,7 +60,8 @@ std::size_t find_with_probe(std::string_view text, std::string_view needle, std:
         const void* found = std::memchr(at, byte, static_cast<std::size_t>(end - at));
         if (found == nullptr) return std::string_view::npos;
         const char* const start = static_cast<const char*>(found) - probe;
-        if (start[0] == first[0] && std::memcmp(start, first, n) == 0) {
+        if (start[0] == first[0] && start[n - 1] == first[n - 1] &&
+            std::memcmp(start, first, n) == 0) {
             return static_cast<std::size_t>(start - base);
         }
         at = static_cast<const char*>(found) + 1;

@@ -1,6 +1,8 @@
 #include "translations/helpers.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -233,16 +235,42 @@ bool is_whole_word(std::string_view text, std::size_t start, std::size_t length)
 void find_blank_words(std::string_view text, std::span<const std::string_view> words,
                       std::span<bool> holds) {
     std::fill(holds.begin(), holds.end(), false);
-    for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+    const std::size_t count = std::min(words.size(), holds.size());
+    // The words by the byte two after their blank (for a word in a script
+    // of two-byte letters, the second byte of its first letter, which tells
+    // most apart); words of fewer bytes are compared at every blank.
+    std::array<std::uint64_t, 256> by_third{};
+    std::uint64_t short_words = 0;
+    std::uint64_t left = 0;
+    for (std::size_t i = 0; i < count && i < 64; ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if (words[i].size() < 3) {
+            short_words |= bit;
+        } else {
+            by_third[static_cast<unsigned char>(words[i][2])] |= bit;
+        }
+        left |= bit;
+    }
+    for (std::size_t at = text.find(' '); at != std::string_view::npos && left != 0;
+         at = text.find(' ', at + 1)) {
         const std::string_view rest = text.substr(at);
-        for (std::size_t i = 0; i < words.size() && i < holds.size(); ++i) {
-            const std::string_view word = words[i];
-            // The bytes after the blank first, before a whole comparison.
-            if (!holds[i] && rest.size() >= word.size() &&
-                (word.size() < 3 || (rest[1] == word[1] && rest[2] == word[2])) &&
-                rest.starts_with(word)) {
+        std::uint64_t candidates = short_words;
+        if (rest.size() >= 3) {
+            candidates |= by_third[static_cast<unsigned char>(rest[2])];
+        }
+        for (candidates &= left; candidates != 0; candidates &= candidates - 1) {
+            const std::size_t i = static_cast<std::size_t>(std::countr_zero(candidates));
+            if (rest.starts_with(words[i])) {
                 holds[i] = true;
+                left &= ~(std::uint64_t{1} << i);
             }
+        }
+    }
+    // More than 64 words: the others one by one.
+    for (std::size_t i = 64; i < count; ++i) {
+        for (std::size_t at = text.find(' '); at != std::string_view::npos && !holds[i];
+             at = text.find(' ', at + 1)) {
+            holds[i] = text.substr(at).starts_with(words[i]);
         }
     }
 }
@@ -329,7 +357,8 @@ std::string SentenceRule::apply(std::string_view text) const {
 
 bool SentenceRule::apply_in_place(std::string& text) const {
     if (kind_ == Kind::pattern) {
-        return text::substitute_in_place(text, *pattern_, to_, max_replacements_) != 0;
+        return may_apply(text) &&
+               text::substitute_in_place(text, *pattern_, to_, max_replacements_) != 0;
     }
     const std::size_t first = needed_.find_in(text);
     if (first == std::string_view::npos || max_replacements_ == 0) {
@@ -369,9 +398,7 @@ std::string apply_sentence_rules(std::string sentence, std::span<const SentenceR
     }
     rewrite_unprotected_in_place(sentence, [first, rules](std::string& text) {
         for (auto rule = first; rule != rules.end(); ++rule) {
-            if (rule->may_apply(text)) {
-                rule->apply_in_place(text);
-            }
+            rule->apply_in_place(text);
         }
     });
     return sentence;

@@ -194,7 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"(\xD0\xBD\xD0\xB0 %d)", "\xD0\xBD\xD0\xB0x \xD0\xBD\xD0\xB0 7",
                                 "\xD0\xBD\xD0\xB0 7"},
                       MatchCase{"(ab).-%. c", "xab x. d ab. c", "ab x. d ab. c"},
-                      MatchCase{"(ab)c", "aba", std::nullopt}));
+                      MatchCase{"(ab)c", "aba", std::nullopt},
+                      // every run, in the pattern's order
+                      MatchCase{"ab.-cd", "cd ab", std::nullopt},
+                      MatchCase{"ab.-cd", "cd ab cd", "ab cd"},
+                      MatchCase{"%d(xy).-zz.-xy", "1xy zz", std::nullopt},
+                      MatchCase{"%d(xy).-zz.-xy", "1xy zz xy", "1xy zz xy"},
+                      MatchCase{"x%d+x", "x12x", "x12x"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NulBytes, FindTest,

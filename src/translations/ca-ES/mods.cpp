@@ -12,6 +12,9 @@ namespace routespeak::ca_es {
 namespace {
 
 struct Rewrite {
+    // A text that `from` holds, shared by the rows of a group that follow
+    // one another: where the sentence lacks it, the group is passed over.
+    std::string_view group;
     text::Needle from;
     std::string_view to;
     // "de" must start a word: the byte before it is no letter of a longer
@@ -21,15 +24,15 @@ struct Rewrite {
 
 // Applied in this order, each over the output of the one before.
 const std::array<Rewrite, 9> kRewrites = {{
-    {text::Needle("de 1 "), "d'un ", true},
-    {text::Needle("de un "), "d'un ", true},
-    {text::Needle("de una "), "d'una ", true},
-    {text::Needle("La punt intermig"), "El punt intermig", false},
-    {text::Needle("a la vostra punt intermig"), "al vostre punt intermig", false},
-    {text::Needle("immediatament gireu"), "gireu immediatament", false},
-    {text::Needle("immediatament continueu"), "continueu immediatament", false},
-    {text::Needle("immediatament seguiu"), "seguiu immediatament", false},
-    {text::Needle("immediatament useu"), "useu immediatament", false},
+    {"de 1 ", text::Needle("de 1 "), "d'un ", true},
+    {"de un", text::Needle("de un "), "d'un ", true},
+    {"de un", text::Needle("de una "), "d'una ", true},
+    {"punt intermig", text::Needle("La punt intermig"), "El punt intermig", false},
+    {"punt intermig", text::Needle("a la vostra punt intermig"), "al vostre punt intermig", false},
+    {"immediatament", text::Needle("immediatament gireu"), "gireu immediatament", false},
+    {"immediatament", text::Needle("immediatament continueu"), "continueu immediatament", false},
+    {"immediatament", text::Needle("immediatament seguiu"), "seguiu immediatament", false},
+    {"immediatament", text::Needle("immediatament useu"), "useu immediatament", false},
 }};
 
 // Every occurrence of `rewrite.from` from the left, without looking again
@@ -60,12 +63,20 @@ void apply(std::string& text, const Rewrite& rewrite) {
     text = std::move(out);
 }
 
-std::string rewrite_all(std::string_view sentence) {
-    std::string text(sentence);
+// No row writes the group text of a later group, so a group that the
+// sentence lacks stays absent.
+void rewrite_all(std::string& text) {
+    std::string_view group;
+    bool present = false;
     for (const Rewrite& rewrite : kRewrites) {
-        apply(text, rewrite);
+        if (rewrite.group != group) {
+            group = rewrite.group;
+            present = text.find(group) != std::string::npos;
+        }
+        if (present) {
+            apply(text, rewrite);
+        }
     }
-    return text;
 }
 
 }  // namespace
@@ -76,7 +87,8 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
 }
 
 std::string apply_language_specific_mods(std::string sentence) {
-    return rewrite_unprotected(std::move(sentence), &rewrite_all);
+    rewrite_unprotected_in_place(sentence, &rewrite_all);
+    return sentence;
 }
 
 }  // namespace routespeak::ca_es

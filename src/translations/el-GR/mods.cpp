@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "text/search.hpp"
 #include "translations/guard.hpp"
 
 namespace routespeak::el_gr {
@@ -38,23 +39,24 @@ const std::array<lang::SentenceRule, 2>& goal_rules() {
     return rules;
 }
 
-std::string agree_with_goal(std::string_view text) {
+void agree_with_goal(std::string& text) {
     for (const lang::SentenceRule& rule : goal_rules()) {
-        if (rule.may_apply(text)) {
-            return rule.apply(text);
+        if (rule.apply_in_place(text)) {
+            return;
         }
     }
-    return std::string(text);
 }
 
 }  // namespace
 
 std::string apply_language_specific_mods(std::string sentence) {
     // Without the frame's tail nothing can change, and nothing needs masking.
-    if (sentence.find(kFrameTail) == std::string::npos) {
+    static const text::Needle tail{std::string(kFrameTail)};
+    if (!tail.is_in(sentence)) {
         return sentence;
     }
-    return rewrite_unprotected(std::move(sentence), &agree_with_goal);
+    rewrite_unprotected_in_place(sentence, &agree_with_goal);
+    return sentence;
 }
 
 }  // namespace routespeak::el_gr

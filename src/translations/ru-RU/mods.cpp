@@ -90,8 +90,7 @@ const std::array<CompiledRow, kStreetRows.size()>& street_rows() {
     return rows;
 }
 
-std::string rewrite_streets(std::string_view text) {
-    std::string out(text);
+void rewrite_streets(std::string& out) {
     const std::array<bool, kNeedsCount> holds = needed_texts(out);
     for (const CompiledRow& row : street_rows()) {
         if (!holds[row.needs]) {
@@ -112,10 +111,9 @@ std::string rewrite_streets(std::string_view text) {
             matches = text::substitute_in_place(out, row.pattern, row.replacement);
         }
         if (matches > 0) {
-            return out;
+            return;
         }
     }
-    return out;
 }
 
 }  // namespace
@@ -132,7 +130,8 @@ std::string apply_language_specific_mods(std::string sentence) {
     if (std::none_of(holds.begin(), holds.end(), [](bool held) { return held; })) {
         return sentence;
     }
-    return rewrite_unprotected(std::move(sentence), &rewrite_streets);
+    rewrite_unprotected_in_place(sentence, &rewrite_streets);
+    return sentence;
 }
 
 }  // namespace routespeak::ru_ru

@@ -84,9 +84,8 @@ bool is_ascii_punctuation(char c) {
 // space), one blank and a second word (a run of bytes that are neither
 // white space nor ASCII punctuation), the second word takes its locative.
 // Matches are taken from the left, each after the one before.
-std::string adjust_unit_case(std::string_view sentence) {
+void adjust_unit_case(std::string& out) {
     constexpr std::string_view kPo = "Po ";
-    std::string out(sentence);
     for (std::size_t at = out.find(kPo); at != std::string::npos; at = out.find(kPo, at)) {
         const std::size_t first = at + kPo.size();
         std::size_t end = first;
@@ -110,7 +109,6 @@ std::string adjust_unit_case(std::string_view sentence) {
         }
         at = word_end;
     }
-    return out;
 }
 
 }  // namespace
@@ -126,7 +124,8 @@ std::string apply_language_specific_mods(std::string sentence) {
     if (sentence.find("Po ") == std::string::npos) {
         return sentence;
     }
-    return rewrite_unprotected(std::move(sentence), &adjust_unit_case);
+    rewrite_unprotected_in_place(sentence, &adjust_unit_case);
+    return sentence;
 }
 
 }  // namespace routespeak::sk_sk

@@ -1,9 +1,9 @@
 #include "translations/sv-SE/mods.hpp"
 
-#include <optional>
 #include <string_view>
 
 #include "text/pattern.hpp"
+#include "text/search.hpp"
 #include "translations/guard.hpp"
 
 namespace routespeak::sv_se {
@@ -21,16 +21,20 @@ const text::Pattern& waypoint_then_pronoun() {
     return pattern;
 }
 
-std::string agree_with_waypoint(std::string_view text) {
-    return text::substitute(
-               text, waypoint_then_pronoun(),
-               [](std::string_view subject, const text::Match& match) -> std::optional<std::string> {
-                   if (!lang::is_whole_word(subject, match.end - kPronoun.size(), kPronoun.size())) {
-                       return std::nullopt;
-                   }
-                   return std::string(kAgreed);
-               })
-        .text;
+void agree_with_waypoint(std::string& text) {
+    const std::string_view subject(text);  // as it stands while the matches are read
+    text::rewrite_in_place(text, waypoint_then_pronoun(),
+                           [subject](std::string& out, const text::MatchView& match) {
+                               const std::size_t end =
+                                   static_cast<std::size_t>(match.text.data() - subject.data()) +
+                                   match.text.size();
+                               if (!lang::is_whole_word(subject, end - kPronoun.size(),
+                                                        kPronoun.size())) {
+                                   return false;
+                               }
+                               out += kAgreed;
+                               return true;
+                           });
 }
 
 }  // namespace
@@ -38,10 +42,12 @@ std::string agree_with_waypoint(std::string_view text) {
 std::string apply_language_specific_mods(std::string sentence) {
     // A match in the sentence with its protected spans masked is a match in
     // the sentence itself: without the waypoint word, nothing needs masking.
-    if (sentence.find(kWaypoint) == std::string::npos) {
+    static const text::Needle waypoint{std::string(kWaypoint)};
+    if (!waypoint.is_in(sentence)) {
         return sentence;
     }
-    return rewrite_unprotected(std::move(sentence), &agree_with_waypoint);
+    rewrite_unprotected_in_place(sentence, &agree_with_waypoint);
+    return sentence;
 }
 
 }  // namespace routespeak::sv_se

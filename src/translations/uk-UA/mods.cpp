@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "text/pattern.hpp"
+#include "text/search.hpp"
 #include "translations/guard.hpp"
 #include "translations/helpers.hpp"
 
@@ -100,7 +101,9 @@ bool is_ascii_punctuation(char c) {
 // The word begins with the row's letters, and after them holds the ending
 // followed by one or more ASCII punctuation characters and nothing else.
 bool fits(std::string_view word, const Abbreviation& row) {
-    if (!word.starts_with(row.begins)) {
+    // The bytes after the first first: every Cyrillic letter's first byte
+    // is one of two.
+    if (word.size() <= row.begins.size() || word[1] != row.begins[1] || !word.starts_with(row.begins)) {
         return false;
     }
     std::size_t end = word.size();
@@ -115,19 +118,20 @@ bool fits(std::string_view word, const Abbreviation& row) {
     return false;
 }
 
-void write_out_last_word(std::string& sentence, const Abbreviation& row) {
+// Each row in turn on the last word of the sentence as the rows before
+// left it.
+void write_out_abbreviation(std::string& sentence) {
     const std::size_t blank = sentence.rfind(' ');
-    if (blank == std::string::npos || !fits(std::string_view(sentence).substr(blank + 1), row)) {
+    if (blank == std::string::npos) {
         return;
     }
-    sentence.resize(blank + 1);
-    sentence += row.full_word;
-    sentence += '.';
-}
-
-void write_out_abbreviation(std::string& sentence) {
     for (const Abbreviation& row : kAbbreviations) {
-        write_out_last_word(sentence, row);
+        if (!fits(std::string_view(sentence).substr(blank + 1), row)) {
+            continue;
+        }
+        sentence.resize(blank + 1);
+        sentence += row.full_word;
+        sentence += '.';
     }
 }
 
@@ -240,7 +244,8 @@ constexpr std::array<std::string_view, 8> kTypeWords = {
 // The sentence holds " вулицю " and, after it, a type word: without both no
 // row of stages 2 and 3 can match, masked or not.
 bool names_typed_street(std::string_view sentence) {
-    const std::size_t street = sentence.find(kStreetWord);
+    static const text::Needle street_word{std::string(kStreetWord)};
+    const std::size_t street = street_word.find_in(sentence);
     if (street == std::string_view::npos) {
         return false;
     }
@@ -249,18 +254,16 @@ bool names_typed_street(std::string_view sentence) {
     return std::any_of(holds.begin(), holds.end(), [](bool held) { return held; });
 }
 
-std::string rewrite(std::string_view text) {
+void rewrite(std::string& sentence) {
     static const std::vector<text::Pattern> fitted = compile(kFittedStreets);
     static const std::vector<text::Pattern> declined = compile(kDeclinedStreets);
-    std::string sentence(text);
     write_out_abbreviation(sentence);
     if (!names_typed_street(sentence)) {
-        return sentence;
+        return;
     }
     if (!fit_streets(sentence, kFittedStreets, fitted)) {
         fit_streets(sentence, kDeclinedStreets, declined);
     }
-    return sentence;
 }
 
 }  // namespace
@@ -285,7 +288,8 @@ std::string apply_language_specific_mods(std::string sentence) {
             return sentence;
         }
     }
-    return rewrite_unprotected(std::move(sentence), &rewrite);
+    rewrite_unprotected_in_place(sentence, &rewrite);
+    return sentence;
 }
 
 }  // namespace routespeak::uk_ua
