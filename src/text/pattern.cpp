@@ -1,5 +1,6 @@
 #include "text/pattern.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -148,6 +149,10 @@ struct Item {
     // byte of its set (or always matches): the longest run is the only one
     // that can go on, so it is taken without trying the shorter ones.
     bool possessive = false;
+    // A plain item (one given byte, exactly once): the number of plain items
+    // in a row from this one on, whose bytes stand in the program's
+    // `item_bytes` from this item's index; 0 for any other item.
+    std::uint16_t run = 0;
 };
 
 // The rows of recorded failures that belong to an item.
@@ -265,6 +270,9 @@ struct Pattern::Program {
     bool anchored = false;
     bool plain = false;      // no special byte: `literal` is searched as it is
     std::string literal;
+    // The byte of each plain item at its index (0 for other items): a run of
+    // plain items is compared at once.
+    std::string item_bytes;
     // look[i]: where the items from i on can match; look[0] covers a whole match.
     std::vector<Lookahead> look;
     int first_byte = -1;  // every match starts with this byte (memchr)
@@ -633,6 +641,16 @@ private:
                     continue;
                 case ItemKind::kSingle:
                     break;
+            }
+            if (it.run >= 2) {
+                const std::size_t n = it.run;
+                if (static_cast<std::size_t>(src_end_ - s) < n ||
+                    std::memcmp(s, prog_.item_bytes.data() + i, n) != 0) {
+                    return nullptr;
+                }
+                s += n;
+                i += n - 1;
+                continue;
             }
             if (!single(s, it)) {
                 if (it.quant == '*' || it.quant == '?' || it.quant == '-') continue;
@@ -1107,6 +1125,15 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
     if (body_text.find_first_of(kSpecials) == std::string_view::npos) {
         prog->plain = true;
         prog->literal = std::string(body_text);
+    }
+    prog->item_bytes.assign(prog->items.size(), '\0');
+    for (std::size_t i = prog->items.size(); i-- > 0;) {
+        Item& item = prog->items[i];
+        const int byte = item.kind == ItemKind::kSingle && item.quant == 0 ? item.set.only_byte() : -1;
+        if (byte < 0) continue;
+        prog->item_bytes[i] = static_cast<char>(byte);
+        const std::size_t after = i + 1 < prog->items.size() ? prog->items[i + 1].run : 0;
+        item.run = static_cast<std::uint16_t>(std::min<std::size_t>(after + 1, 0xFFFF));
     }
     prog->look = lookaheads(prog->items);
     mark_possessive(prog->items, prog->look);

@@ -200,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"ab.-cd", "cd ab cd", "ab cd"},
                       MatchCase{"%d(xy).-zz.-xy", "1xy zz", std::nullopt},
                       MatchCase{"%d(xy).-zz.-xy", "1xy zz xy", "1xy zz xy"},
-                      MatchCase{"x%d+x", "x12x", "x12x"}));
+                      MatchCase{"x%d+x", "x12x", "x12x"},
+                      // a run of plain bytes cut off by the end of the subject
+                      MatchCase{"%d?abcd", "1abc", std::nullopt},
+                      MatchCase{"%d?abcd", "1abcd", "1abcd"},
+                      MatchCase{"%d+(ab)(cd)e", "1abcde", "1abcde"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NulBytes, FindTest,
