@@ -317,6 +317,17 @@ std::string replace_text(std::string_view text, std::string_view from, std::stri
     return out;
 }
 
+std::string replace_text(std::string_view text, const text::Needle& from, std::string_view to,
+                         bool whole_words, long max_replacements) {
+    if (from.empty()) {
+        return std::string(text);
+    }
+    std::string out;
+    replace_probed(out, text, from.text(), from.probe(), from.find_in(text), to, whole_words,
+                   max_replacements);
+    return out;
+}
+
 // ---------------------------------------------------------------- rule tables
 
 SentenceRule::SentenceRule(Kind kind, std::string from, std::string to, long max_replacements)

@@ -128,6 +128,9 @@ void find_blank_words(std::string_view text, std::span<const std::string_view> w
 // `to`. With `whole_words`, only occurrences that are whole words.
 std::string replace_text(std::string_view text, std::string_view from, std::string_view to,
                          bool whole_words = false, long max_replacements = -1);
+// The same for a needle searched many times.
+std::string replace_text(std::string_view text, const text::Needle& from, std::string_view to,
+                         bool whole_words = false, long max_replacements = -1);
 
 // ---------------------------------------------------------------- rule tables
 

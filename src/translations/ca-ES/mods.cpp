@@ -14,7 +14,7 @@ namespace {
 struct Rewrite {
     // A text that `from` holds, shared by the rows of a group that follow
     // one another: where the sentence lacks it, the group is passed over.
-    std::string_view group;
+    const text::Needle* group;
     text::Needle from;
     std::string_view to;
     // "de" must start a word: the byte before it is no letter of a longer
@@ -22,17 +22,22 @@ struct Rewrite {
     bool at_word_start;
 };
 
+const text::Needle kDeOne("de 1 ");
+const text::Needle kDeUn("de un");
+const text::Needle kWaypoint("punt intermig");
+const text::Needle kImmediately("immediatament");
+
 // Applied in this order, each over the output of the one before.
 const std::array<Rewrite, 9> kRewrites = {{
-    {"de 1 ", text::Needle("de 1 "), "d'un ", true},
-    {"de un", text::Needle("de un "), "d'un ", true},
-    {"de un", text::Needle("de una "), "d'una ", true},
-    {"punt intermig", text::Needle("La punt intermig"), "El punt intermig", false},
-    {"punt intermig", text::Needle("a la vostra punt intermig"), "al vostre punt intermig", false},
-    {"immediatament", text::Needle("immediatament gireu"), "gireu immediatament", false},
-    {"immediatament", text::Needle("immediatament continueu"), "continueu immediatament", false},
-    {"immediatament", text::Needle("immediatament seguiu"), "seguiu immediatament", false},
-    {"immediatament", text::Needle("immediatament useu"), "useu immediatament", false},
+    {&kDeOne, text::Needle("de 1 "), "d'un ", true},
+    {&kDeUn, text::Needle("de un "), "d'un ", true},
+    {&kDeUn, text::Needle("de una "), "d'una ", true},
+    {&kWaypoint, text::Needle("La punt intermig"), "El punt intermig", false},
+    {&kWaypoint, text::Needle("a la vostra punt intermig"), "al vostre punt intermig", false},
+    {&kImmediately, text::Needle("immediatament gireu"), "gireu immediatament", false},
+    {&kImmediately, text::Needle("immediatament continueu"), "continueu immediatament", false},
+    {&kImmediately, text::Needle("immediatament seguiu"), "seguiu immediatament", false},
+    {&kImmediately, text::Needle("immediatament useu"), "useu immediatament", false},
 }};
 
 // Every occurrence of `rewrite.from` from the left, without looking again
@@ -43,7 +48,7 @@ void apply(std::string& text, const Rewrite& rewrite) {
         return;
     }
     if (!rewrite.at_word_start) {
-        text = lang::replace_text(text, rewrite.from.text(), rewrite.to);
+        text = lang::replace_text(text, rewrite.from, rewrite.to);
         return;
     }
     std::string out;
@@ -66,12 +71,12 @@ void apply(std::string& text, const Rewrite& rewrite) {
 // No row writes the group text of a later group, so a group that the
 // sentence lacks stays absent.
 void rewrite_all(std::string& text) {
-    std::string_view group;
+    const text::Needle* group = nullptr;
     bool present = false;
     for (const Rewrite& rewrite : kRewrites) {
         if (rewrite.group != group) {
             group = rewrite.group;
-            present = text.find(group) != std::string::npos;
+            present = group->is_in(text);
         }
         if (present) {
             apply(text, rewrite);

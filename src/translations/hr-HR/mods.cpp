@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "text/pattern.hpp"
+#include "text/search.hpp"
 #include "translations/guard.hpp"
 #include "translations/helpers.hpp"
 
@@ -55,8 +56,15 @@ const std::array<lang::SentenceRule, 3>& word_order() {
     return rules;
 }
 
+constexpr std::string_view kKeepVerb = "držite se";
+
 void rewrite(std::string& sentence) {
     goal_agreement().apply_in_place(sentence);
+    // The other rules all need the keep verb, which the first never writes.
+    static const text::Needle keep_verb{std::string(kKeepVerb)};
+    if (!keep_verb.is_in(sentence)) {
+        return;
+    }
     keep_lane_rewrite(sentence);
     for (const lang::SentenceRule& rule : word_order()) {
         rule.apply_in_place(sentence);
@@ -73,7 +81,7 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
 std::string apply_language_specific_mods(std::string sentence) {
     // Every rule needs the waypoint after "na" or the keep verb.
     if (sentence.find("na međutočka") == std::string::npos &&
-        sentence.find("držite se") == std::string::npos) {
+        sentence.find(kKeepVerb) == std::string::npos) {
         return sentence;
     }
     rewrite_unprotected_in_place(sentence, &rewrite);
