@@ -82,24 +82,32 @@ void get_text_output(benchmark::State& state, const std::string& code, const std
 }
 
 // The cost of one call for each event of the corpus on its own: every
-// event's package is called many times in a row and timed as a block, and the
-// median, mean and largest of the per-event figures are reported (in ns per
-// call). The time column is that of the whole pass over the corpus.
+// event's package is called many times in a row and timed as a block, the
+// block is timed kBlocks times and the quickest taken (a block that another
+// job of the machine interrupted is slower, never quicker), and the median,
+// mean and largest of the per-event figures are reported (in ns per call).
+// The time column is that of the whole pass over the corpus.
 void per_event(benchmark::State& state, const std::string& code, const std::string& format) {
     constexpr int kCalls = 2000;
+    constexpr int kBlocks = 5;
     auto& packages = prepared_once(code, format);
     std::vector<double> ns(packages.size());
     for (auto _ : state) {
         for (std::size_t i = 0; i < packages.size(); ++i) {
             auto& package = packages[i];
-            const auto start = std::chrono::steady_clock::now();
-            for (int k = 0; k < kCalls; ++k) {
-                package.get_text_output();
-                benchmark::DoNotOptimize(package.result_list());
+            double quickest = 0;
+            for (int block = 0; block < kBlocks; ++block) {
+                const auto start = std::chrono::steady_clock::now();
+                for (int k = 0; k < kCalls; ++k) {
+                    package.get_text_output();
+                    benchmark::DoNotOptimize(package.result_list());
+                }
+                const std::chrono::duration<double, std::nano> took =
+                    std::chrono::steady_clock::now() - start;
+                const double per_call = took.count() / kCalls;
+                if (block == 0 || per_call < quickest) quickest = per_call;
             }
-            const std::chrono::duration<double, std::nano> took =
-                std::chrono::steady_clock::now() - start;
-            ns[i] = took.count() / kCalls;
+            ns[i] = quickest;
         }
     }
     std::sort(ns.begin(), ns.end());

@@ -1363,6 +1363,26 @@ SubstResult substitute_with(std::string_view subject, const Pattern& pattern,
     return result;
 }
 
+// The subject rewritten in one pass over it as it is, the result written
+// apart into a buffer that the thread keeps from call to call and that
+// changes place with the subject's: a rewrite costs no allocation once the
+// buffers are as long as the texts. A rewrite called from within `append`
+// finds the buffer taken and uses one of its own.
+template <typename AppendFn>
+std::size_t rewrite_kept(std::string& subject, const Pattern& pattern, long max_replacements,
+                         AppendFn&& append) {
+    constexpr std::size_t kKeptCapacity = 4096;
+    thread_local std::string kept;
+    std::string out = std::move(kept);
+    out.clear();
+    const std::size_t count = substitute_into(out, subject, pattern, max_replacements,
+                                              std::forward<AppendFn>(append));
+    if (count != 0) subject.swap(out);
+    out.clear();
+    if (out.capacity() <= kKeptCapacity) kept = std::move(out);
+    return count;
+}
+
 SubstResult substitute_text(std::string_view subject, const Pattern& pattern,
                             std::string_view replacement, long max_replacements) {
     check_replacement(replacement, pattern.capture_count());
@@ -1384,9 +1404,12 @@ SubstResult substitute(std::string_view subject, const Pattern& pattern,
 
 std::size_t substitute_in_place(std::string& subject, const Pattern& pattern,
                                 std::string_view replacement, long max_replacements) {
-    SubstResult result = substitute_text(subject, pattern, replacement, max_replacements);
-    if (result.count != 0) subject = std::move(result.text);
-    return result.count;
+    check_replacement(replacement, pattern.capture_count());
+    return rewrite_kept(subject, pattern, max_replacements,
+                        [replacement](std::string& out, const PatternMatcher& m,
+                                      const Byte* start, const Byte* stop) {
+                            append_replacement(out, replacement, m, start, stop);
+                        });
 }
 
 SubstResult substitute(std::string_view subject, const Pattern& pattern,
@@ -1437,17 +1460,8 @@ bool append_match(std::string& out, const PatternMatcher& m, const Byte* start, 
 std::size_t rewrite_in_place_erased(std::string& subject, const Pattern& pattern,
                                     AppendMatch append, const void* context,
                                     long max_replacements) {
-    // One pass over the subject as it is, the result written apart into a
-    // buffer that the thread keeps from call to call and that changes place
-    // with the subject's: a rewrite costs no allocation once the buffers are
-    // as long as the texts. A rewrite called from within `append` finds the
-    // buffer taken and uses one of its own.
-    constexpr std::size_t kKeptCapacity = 4096;
-    thread_local std::string kept;
-    std::string out = std::move(kept);
-    out.clear();
-    const std::size_t count = substitute_into(
-        out, subject, pattern, max_replacements,
+    return rewrite_kept(
+        subject, pattern, max_replacements,
         [&](std::string& to, const PatternMatcher& m, const Byte* start, const Byte* stop) {
             const std::size_t before = to.size();
             if (!append_match(to, m, start, stop, append, context)) {
@@ -1456,10 +1470,6 @@ std::size_t rewrite_in_place_erased(std::string& subject, const Pattern& pattern
                           static_cast<std::size_t>(stop - start));
             }
         });
-    if (count != 0) subject.swap(out);
-    out.clear();
-    if (out.capacity() <= kKeptCapacity) kept = std::move(out);
-    return count;
 }
 
 std::optional<std::size_t> find_plain(std::string_view subject, std::string_view needle,

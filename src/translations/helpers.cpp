@@ -375,13 +375,17 @@ bool SentenceRule::apply_in_place(std::string& text) const {
     if (first == std::string_view::npos || max_replacements_ == 0) {
         return false;
     }
-    std::string out;
-    if (replace_probed(out, text, from_, needed_.probe(), first, to_, kind_ == Kind::word,
-                       max_replacements_) == 0) {
-        return false;
-    }
-    text = std::move(out);
-    return true;
+    // Written apart into a buffer the thread keeps, which then changes place
+    // with the text's: no allocation once the buffers are long enough.
+    constexpr std::size_t kKeptCapacity = 4096;
+    thread_local std::string kept;
+    std::string out = std::move(kept);
+    const bool changed = replace_probed(out, text, from_, needed_.probe(), first, to_,
+                                        kind_ == Kind::word, max_replacements_) != 0;
+    if (changed) text.swap(out);
+    out.clear();
+    if (out.capacity() <= kKeptCapacity) kept = std::move(out);
+    return changed;
 }
 
 bool SentenceRule::may_apply(std::string_view text) const {
