@@ -1282,8 +1282,7 @@ std::vector<Match> find_all(std::string_view subject, const Pattern& pattern) {
 namespace {
 
 void check_replacement(std::string_view repl, std::size_t capture_count) {
-    for (std::size_t i = 0; i < repl.size(); ++i) {
-        if (repl[i] != '%') continue;
+    for (std::size_t i = repl.find('%'); i != std::string_view::npos; i = repl.find('%', i + 1)) {
         if (++i == repl.size()) {
             throw PatternError("invalid use of '%' at the end of replacement \"" +
                                std::string(repl) + "\"");

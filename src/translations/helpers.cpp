@@ -114,8 +114,13 @@ std::string plain_number(double value) { return text::format_number(value); }
 
 SpreadNumber spread_number(double value) {
     const double whole = std::floor(value);
-    const double last_two = std::fmod(whole, 100.0);
-    const unsigned two = static_cast<unsigned>(last_two < 0 ? last_two + 100 : last_two);
+    unsigned two = 0;
+    if (whole >= 0 && whole < 1e15) {
+        two = static_cast<unsigned>(static_cast<std::uint64_t>(whole) % 100);
+    } else {
+        const double last_two = std::fmod(whole, 100.0);
+        two = static_cast<unsigned>(last_two < 0 ? last_two + 100 : last_two);
+    }
     return {two % 10, two - two % 10};
 }
 
@@ -367,9 +372,12 @@ std::string SentenceRule::apply(std::string_view text) const {
 }
 
 bool SentenceRule::apply_in_place(std::string& text) const {
+    return (kind_ != Kind::pattern || may_apply(text)) && rewrite_in_place(text);
+}
+
+bool SentenceRule::rewrite_in_place(std::string& text) const {
     if (kind_ == Kind::pattern) {
-        return may_apply(text) &&
-               text::substitute_in_place(text, *pattern_, to_, max_replacements_) != 0;
+        return text::substitute_in_place(text, *pattern_, to_, max_replacements_) != 0;
     }
     const std::size_t first = needed_.find_in(text);
     if (first == std::string_view::npos || max_replacements_ == 0) {
@@ -411,9 +419,15 @@ std::string apply_sentence_rules(std::string sentence, std::span<const SentenceR
     if (first == rules.end()) {
         return sentence;
     }
-    rewrite_unprotected_in_place(sentence, [first, rules](std::string& text) {
+    // Unmasked, the first rule that may apply is known to.
+    const bool unmasked = sentence.find('<') == std::string::npos;
+    rewrite_unprotected_in_place(sentence, [first, rules, unmasked](std::string& text) {
         for (auto rule = first; rule != rules.end(); ++rule) {
-            rule->apply_in_place(text);
+            if (rule == first && unmasked) {
+                rule->rewrite_in_place(text);
+            } else {
+                rule->apply_in_place(text);
+            }
         }
     });
     return sentence;

@@ -152,6 +152,8 @@ public:
     // The rule applied to `text` itself, which is only rewritten where the
     // rule matched; false when it did not.
     bool apply_in_place(std::string& text) const;
+    // apply_in_place for a text that may_apply has been given already.
+    bool rewrite_in_place(std::string& text) const;
     // False when the rule cannot change the text: it lacks the literal text,
     // the word or the anchor. True for a pattern without an anchor.
     bool may_apply(std::string_view text) const;

@@ -46,7 +46,8 @@ TEST(Numbers, PlainFormAndSpread) {
         unsigned ones, tens;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {0, 0, 0}, {2, 2, 0}, {12, 2, 10}, {112, 2, 10}, {121, 1, 20}, {1002.7, 2, 0}, {99, 9, 90}}) {
+             {0, 0, 0}, {2, 2, 0}, {12, 2, 10}, {112, 2, 10}, {121, 1, 20}, {1002.7, 2, 0}, {99, 9, 90},
+             {123456789012345.0, 5, 40}, {1e15 + 23, 3, 20}, {-7, 3, 90}}) {
         const SpreadNumber spread = spread_number(c.value);
         EXPECT_EQ(spread.ones, c.ones) << c.value;
         EXPECT_EQ(spread.tens, c.tens) << c.value;
