@@ -204,21 +204,20 @@ std::string _cleanup(std::string phrase) {
     }
     std::size_t out = first;
     for (std::size_t i = first; i < size;) {
-        const char c = text[i];
-        if (static_cast<unsigned char>(c) > ' ' || !is_space(c)) {
-            text[out++] = c;
-            ++i;
-            continue;
-        }
+        // A change starts at i with its white space; the bytes up to the
+        // next change move as they are.
         std::size_t j = i + 1;
         while (j < size && is_space(text[j])) {
             ++j;
         }
-        const char blank = j - i >= 2 ? ' ' : c;
+        const char blank = j - i >= 2 ? ' ' : text[i];
         if (blank != ' ' || j == size || text[j] != '.') {
             text[out++] = blank;
         }
-        i = j;
+        const std::size_t next = j + next_change(text + j, size - j);
+        std::memmove(text + out, text + j, next - j);
+        out += next - j;
+        i = next;
     }
     phrase.resize(out);
     return phrase;

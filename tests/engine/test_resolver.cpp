@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CleanupCase{"a\tb\t\n c", "A\tb c"},
                       CleanupCase{"a . .", "A.."},
                       CleanupCase{"", ""},
-                      CleanupCase{"end  ", "End "}));
+                      CleanupCase{"end  ", "End "},
+                      CleanupCase{"a  b  c .", "A b c."},
+                      CleanupCase{"x \t y  .z\t.", "X y.z\t."}));
 
 // A change at every offset of texts a few scan widths long, the last bytes
 // included.
