@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "content/utils.hpp"
 #include "text/number.hpp"
@@ -365,6 +366,15 @@ SentenceRule SentenceRule::word(std::string from, std::string to, long max_repla
     return SentenceRule(Kind::word, std::move(from), std::move(to), max_replacements);
 }
 
+SentenceRule SentenceRule::sharing(std::string gate) && {
+    if (kind_ != Kind::pattern && from_.find(gate) == std::string::npos) {
+        throw std::invalid_argument("the rule for \"" + from_ + "\" does not hold its gate \"" +
+                                    gate + "\"");
+    }
+    gate_ = text::Needle(std::move(gate));
+    return std::move(*this);
+}
+
 std::string SentenceRule::apply(std::string_view text) const {
     std::string out(text);
     apply_in_place(out);
@@ -411,22 +421,56 @@ bool SentenceRule::may_apply(std::string_view text) const {
     return true;
 }
 
+namespace {
+
+// Whether the text holds the gate of each rule in turn, worked out once for
+// the rules in a row that share a gate, until the text changes.
+class Gates {
+public:
+    bool open(const SentenceRule::Gate& gate, std::string_view text) {
+        if (gate.empty()) {
+            return true;
+        }
+        if (last_ == nullptr || last_->text() != gate.text()) {
+            last_ = &gate;
+            open_ = gate.is_in(text);
+        }
+        return open_;
+    }
+    void text_changed() { last_ = nullptr; }
+
+private:
+    const SentenceRule::Gate* last_ = nullptr;
+    bool open_ = false;
+};
+
+}  // namespace
+
 std::string apply_sentence_rules(std::string sentence, std::span<const SentenceRule> rules) {
     // Masking only takes bytes away, so a rule that cannot apply to the
     // sentence cannot apply to it masked either.
-    const auto applies = [&sentence](const SentenceRule& rule) { return rule.may_apply(sentence); };
-    const auto first = std::find_if(rules.begin(), rules.end(), applies);
+    Gates gates;
+    auto first = rules.begin();
+    while (first != rules.end() &&
+           !(gates.open(first->gate_, sentence) && first->may_apply(sentence))) {
+        ++first;
+    }
     if (first == rules.end()) {
         return sentence;
     }
     // Unmasked, the first rule that may apply is known to.
     const bool unmasked = sentence.find('<') == std::string::npos;
     rewrite_unprotected_in_place(sentence, [first, rules, unmasked](std::string& text) {
+        Gates gates;
         for (auto rule = first; rule != rules.end(); ++rule) {
+            bool changed = false;
             if (rule == first && unmasked) {
-                rule->rewrite_in_place(text);
-            } else {
-                rule->apply_in_place(text);
+                changed = rule->rewrite_in_place(text);
+            } else if (gates.open(rule->gate_, text)) {
+                changed = rule->apply_in_place(text);
+            }
+            if (changed) {
+                gates.text_changed();
             }
         }
     });

@@ -139,6 +139,8 @@ std::string replace_text(std::string_view text, const text::Needle& from, std::s
 // unless a limit is given.
 class SentenceRule {
 public:
+    using Gate = text::Needle;
+
     static SentenceRule pattern(std::string pattern, std::string replacement,
                                 long max_replacements = -1);
     // A pattern whose every match holds the text `anchor`: a sentence
@@ -147,6 +149,12 @@ public:
                                          std::string replacement, long max_replacements = -1);
     static SentenceRule literal(std::string from, std::string to, long max_replacements = -1);
     static SentenceRule word(std::string from, std::string to, long max_replacements = -1);
+
+    // The rule with `gate`, a text that every match of it holds, which the
+    // rules next to it in the table that share the same gate share: a
+    // sentence without it is passed over for all of them at once. A literal
+    // rule or a word must hold its gate (std::invalid_argument otherwise).
+    SentenceRule sharing(std::string gate) &&;
 
     std::string apply(std::string_view text) const;
     // The rule applied to `text` itself, which is only rewritten where the
@@ -168,9 +176,12 @@ private:
     std::string to_;
     long max_replacements_;
     text::Needle needed_;  // the literal text, the word or the anchor; empty for none
+    text::Needle gate_;    // shared with the rules next to it; empty for none
     bool needs_decimal_point_ = false;  // a match holds a full stop between digits
 
     friend SentenceRule anchored_decimal_comma(std::string_view anchor, bool one_digit_each);
+    friend std::string apply_sentence_rules(std::string sentence,
+                                            std::span<const SentenceRule> rules);
 };
 
 // The rules in order, each over the output of the one before, on the

@@ -42,7 +42,8 @@ TEST(FindText, GivesWhatFindGives) {
 }
 
 // Random texts over a few bytes of each kind (blank, letters, a lead byte
-// and its continuations), so that near misses are frequent.
+// and its continuations), so that near misses are frequent and the search
+// goes on sixteen starts at a time.
 TEST(FindText, AgreesWithFindOnRandomTexts) {
     const std::string alphabet = std::string(" abA.") + "\xD0\xB0\xB1\xD1";
     std::mt19937 random(7);
@@ -51,9 +52,9 @@ TEST(FindText, AgreesWithFindOnRandomTexts) {
         for (std::size_t i = 0; i < size; ++i) out += alphabet[random() % alphabet.size()];
         return out;
     };
-    for (int round = 0; round < 20000; ++round) {
-        const std::string text = text_of(random() % 40);
-        std::string needle = text_of(1 + random() % 4);
+    for (int round = 0; round < 50000; ++round) {
+        const std::string text = text_of(random() % 120);
+        std::string needle = text_of(1 + random() % 6);
         if (!text.empty() && random() % 2 == 0) {
             const std::size_t at = random() % text.size();
             needle = text.substr(at, 1 + random() % 5);

@@ -24,16 +24,19 @@ constexpr std::array<lang::NumeralRule, 1> kNumeralRules = {{{&is_uptofour, &upt
 
 const std::array<lang::SentenceRule, 8>& sentence_rules() {
     static const std::array<lang::SentenceRule, 8> rules = {
-        lang::SentenceRule::literal("Pokračujte po diaľnicu", "Pokračujte po diaľnici"),
+        lang::SentenceRule::literal("Pokračujte po diaľnicu", "Pokračujte po diaľnici")
+            .sharing("Pokračujte po "),
         lang::SentenceRule::literal("Pokračujte po mestskú diaľnicu",
-                                    "Pokračujte po mestskej diaľnici"),
-        lang::SentenceRule::literal("Po tri štvrtiny míle", "Po tri štvrtiny míli"),
-        lang::SentenceRule::literal("Po jeden a pol míle", "Po jeden a pol míli"),
+                                    "Pokračujte po mestskej diaľnici")
+            .sharing("Pokračujte po "),
+        lang::SentenceRule::literal("Po tri štvrtiny míle", "Po tri štvrtiny míli").sharing(" míle"),
+        lang::SentenceRule::literal("Po jeden a pol míle", "Po jeden a pol míli").sharing(" míle"),
         lang::SentenceRule::anchored_pattern(" a pol míle", "Po (%S+) a pol míle",
-                                             "Po %1 a pol míľach"),
-        lang::SentenceRule::literal(", sa držte", ", držte sa"),
-        lang::SentenceRule::literal(". Sa držte", ". Držte sa"),
-        lang::SentenceRule::literal(" a sa držte", " a držte sa"),
+                                             "Po %1 a pol míľach")
+            .sharing(" míle"),
+        lang::SentenceRule::literal(", sa držte", ", držte sa").sharing("a držte"),
+        lang::SentenceRule::literal(". Sa držte", ". Držte sa").sharing("a držte"),
+        lang::SentenceRule::literal(" a sa držte", " a držte sa").sharing("a držte"),
     };
     return rules;
 }

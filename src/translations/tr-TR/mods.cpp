@@ -12,11 +12,13 @@ std::span<const lang::SentenceRule> repeated_word_removal() {
         // The goal word before the sentence's own "hedefiniz..." is dropped
         // as a whole: matching only "hedef hedefi" would add a second
         // possessive ending ("hedefinizniz").
-        lang::SentenceRule::literal("hedef hedefiniz", "hedefiniz"),
-        lang::SentenceRule::literal("hedef hedefi", "hedefiniz"),
+        lang::SentenceRule::literal("hedef hedefiniz", "hedefiniz").sharing("hedef hedefi"),
+        lang::SentenceRule::literal("hedef hedefi", "hedefiniz").sharing("hedef hedefi"),
         lang::SentenceRule::literal("toyola yoluna", "toyola"),
-        lang::SentenceRule::literal("istikametinde istikametine", "istikametine"),
-        lang::SentenceRule::literal("istikametinde yönünde", "istikametinde"),
+        lang::SentenceRule::literal("istikametinde istikametine", "istikametine")
+            .sharing("istikametinde "),
+        lang::SentenceRule::literal("istikametinde yönünde", "istikametinde")
+            .sharing("istikametinde "),
     };
     return rules;
 }

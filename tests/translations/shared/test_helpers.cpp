@@ -1,6 +1,7 @@
 // The mechanisms that the hooks of many languages share.
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -223,6 +224,32 @@ TEST(SentenceRules, ArePassedOverWhereTheyCannotApply) {
     EXPECT_EQ(apply_sentence_rules("Za 5 m.", rules), "Za 5 m.");
     EXPECT_EQ(apply_sentence_rules("Po 5 m ulica.", rules), "Po 5 metroch .");
     EXPECT_EQ(apply_sentence_rules("<AUDIO:Po 5 m> Po 5 m", rules), "<AUDIO:Po 5 m> Po 5 metroch");
+}
+
+// Rules that share a gate are passed over together where the sentence lacks
+// it, and see it again once a rule before them has changed the text.
+TEST(SentenceRules, SharedGatesPassOverTheirRulesTogether) {
+    const std::array rules = {
+        SentenceRule::literal(", sa držte", ", držte sa").sharing("a držte"),
+        SentenceRule::literal(" a sa držte", " a držte sa").sharing("a držte"),
+        SentenceRule::literal("x", "a držte").sharing("x"),  // writes the gate of the next
+        SentenceRule::literal(". Sa držte", ". Držte sa").sharing("a držte"),
+        SentenceRule::pattern("(%d+) m", "%1 metroch").sharing(" m"),
+    };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"Vľavo, sa držte a sa držte vpravo.", "Vľavo, držte sa a držte sa vpravo."},
+             {"Vľavo a sa držte.", "Vľavo a držte sa."},
+             {"x. Sa držte", "a držte. Držte sa"},
+             {"Po 5 m.", "Po 5 metroch."},
+             {"Po 5 km.", "Po 5 km."},
+             {"Nič.", "Nič."}}) {
+        EXPECT_EQ(apply_sentence_rules(c.in, rules), c.out) << c.in;
+    }
+    EXPECT_THROW(SentenceRule::literal("ulica", "").sharing("ulice"), std::invalid_argument);
 }
 
 }  // namespace
