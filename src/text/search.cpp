@@ -11,12 +11,19 @@ namespace {
 
 // Lower is rarer in the texts of our languages.
 constexpr int commonness_of(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xC0) return 0;  // UTF-8 continuation byte
-    if (byte == ' ' || byte >= 0xC0) return 4;  // a blank or a lead byte
+    if (byte >= 0x80 && byte < 0xC0) {
+        // The last bytes of the commonest Cyrillic and Greek letters
+        // (о е а и н т с р в л к м д п у, α ο ε ι τ σ ν η ρ π κ μ λ υ ς).
+        constexpr std::string_view kCommonLetters =
+            "\xBE\xB5\xB0\xB8\xBD\x82\x81\x80\xB2\xBB\xBA\xBC\xB4\xBF\x83"
+            "\xB1\xB9\x84\xB7\x85";
+        return kCommonLetters.find(static_cast<char>(byte)) == std::string_view::npos ? 0 : 2;
+    }
+    if (byte == ' ' || byte >= 0xC0) return 5;  // a blank or a lead byte
     if (byte >= 'a' && byte <= 'z') {
         // The commonest letters of the Latin-script languages.
         constexpr std::string_view kCommon = "eaintorsludhm";
-        return kCommon.find(static_cast<char>(byte)) == std::string_view::npos ? 2 : 3;
+        return kCommon.find(static_cast<char>(byte)) == std::string_view::npos ? 3 : 4;
     }
     return 1;
 }
@@ -33,7 +40,7 @@ constexpr std::array<std::uint8_t, 256> kCommonness = [] {
 
 std::size_t probe_offset(std::string_view needle) {
     std::size_t best = 0;
-    int rarest = 4;
+    int rarest = 5;
     for (std::size_t i = 0; i < needle.size() && rarest > 0; ++i) {
         const int here = kCommonness[static_cast<unsigned char>(needle[i])];
         if (here < rarest) {

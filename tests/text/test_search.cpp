@@ -70,6 +70,8 @@ TEST(FindText, ProbesTheRarestByte) {
     EXPECT_EQ(probe_offset(" street"), 1u);     // a letter before the blank
     EXPECT_EQ(probe_offset(" the Lane"), 5u);   // a capital before lower case
     EXPECT_EQ(probe_offset("\xD1\x83\xD0\xBB"), 1u);  // the continuation, not the lead
+    EXPECT_EQ(probe_offset(" улица"), 8u);               // "ц" before the commoner "у" and "л"
+    EXPECT_EQ(probe_offset(" θα βρίσκεται"), 11u);       // "ί" before "θ", "α", "β" and "ρ"
 }
 
 }  // namespace

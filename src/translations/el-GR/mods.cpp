@@ -51,7 +51,9 @@ void agree_with_goal(std::string& text) {
 
 std::string apply_language_specific_mods(std::string sentence) {
     // Without the frame's tail nothing can change, and nothing needs masking.
-    static const text::Needle tail{std::string(kFrameTail)};
+    // Looked for by its "θ", which Greek text holds less often than the "σ"
+    // of the tail's first word.
+    static const text::Needle tail{std::string(kFrameTail.substr(kFrameTail.find(" θα")))};
     if (!tail.is_in(sentence)) {
         return sentence;
     }

@@ -11,10 +11,12 @@ std::string apply_language_specific_mods(std::string sentence) {
     static const std::array kRules = {
         // Word insertion: "after <digits> ... the left lane ... to leave by the exit".
         SentenceRule::anchored_pattern("خط سمت چپ", "(پس از %d.-خط سمت چپ.-)( تا از خروجی خارج شوید.)",
-                                       "%1 استفاده کنید %2"),
+                                       "%1 استفاده کنید %2")
+            .sharing(" تا از خروجی خارج شوید"),
         // Word insertion: the same with the right lane.
         SentenceRule::anchored_pattern("خط سمت راست", "(پس از %d.-خط سمت راست.-)( تا از خروجی خارج شوید.)",
-                                       "%1 استفاده کنید %2"),
+                                       "%1 استفاده کنید %2")
+            .sharing(" تا از خروجی خارج شوید"),
         // Where a left and a right lane stand before the same ending, both
         // rules inserted the verb: it is said once.
         SentenceRule::literal(" استفاده کنید  استفاده کنید ", " استفاده کنید "),
