@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "text/pattern.hpp"
+#include "text/search.hpp"
 #include "translations/guard.hpp"
 #include "translations/helpers.hpp"
 
@@ -65,8 +66,13 @@ constexpr std::array<StreetRow, 16> kStreetRows = {{
 }};
 
 std::array<bool, kNeedsCount> needed_texts(std::string_view sentence) {
+    static const auto needles = [] {
+        std::array<text::Needle, kNeedsCount> all;
+        for (std::size_t i = 0; i < kNeedsCount; ++i) all[i] = text::Needle(std::string(kNeededTexts[i]));
+        return all;
+    }();
     std::array<bool, kNeedsCount> holds{};
-    lang::find_blank_words(sentence, kNeededTexts, holds);
+    for (std::size_t i = 0; i < kNeedsCount; ++i) holds[i] = needles[i].is_in(sentence);
     return holds;
 }
 

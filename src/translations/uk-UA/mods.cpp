@@ -282,9 +282,19 @@ std::string apply_language_specific_mods(std::string sentence) {
         const std::size_t blank = sentence.rfind(' ');
         const std::string_view last =
             blank == std::string::npos ? std::string_view() : std::string_view(sentence).substr(blank + 1);
+        // The second bytes of the rows' first letters: a word whose own
+        // second byte is none of them fits no row.
+        static const std::array<bool, 256> second_bytes = [] {
+            std::array<bool, 256> bytes{};
+            for (const Abbreviation& row : kAbbreviations) {
+                bytes[static_cast<unsigned char>(row.begins[1])] = true;
+            }
+            return bytes;
+        }();
         const auto fits_last = [last](const Abbreviation& row) { return fits(last, row); };
         if (last.find('<') == std::string_view::npos &&
-            std::none_of(kAbbreviations.begin(), kAbbreviations.end(), fits_last)) {
+            (last.size() < 2 || !second_bytes[static_cast<unsigned char>(last[1])] ||
+             std::none_of(kAbbreviations.begin(), kAbbreviations.end(), fits_last))) {
             return sentence;
         }
     }
