@@ -1,5 +1,6 @@
 #include "translations/ca-ES/mods.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -92,6 +93,14 @@ std::string get_distance_phrase(std::string_view distance, std::string_view dist
 }
 
 std::string apply_language_specific_mods(std::string sentence) {
+    // A sentence with placeholders is masked first: not where it holds no
+    // group text, as masking only takes bytes away.
+    static const std::array kGroups = {&kDeOne, &kDeUn, &kWaypoint, &kImmediately};
+    if (sentence.find('<') != std::string::npos &&
+        std::none_of(kGroups.begin(), kGroups.end(),
+                     [&sentence](const text::Needle* group) { return group->is_in(sentence); })) {
+        return sentence;
+    }
     rewrite_unprotected_in_place(sentence, &rewrite_all);
     return sentence;
 }
