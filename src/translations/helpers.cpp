@@ -128,7 +128,14 @@ SpreadNumber spread_number(double value) {
 // ---------------------------------------------------------------- distance
 
 void decimal_comma_in_place(std::string& text) {
-    std::size_t at = 0;
+    std::size_t at = text.find('.');
+    if (at == std::string::npos) {
+        return;
+    }
+    // From the start of the run of digits before the first full stop.
+    while (at > 0 && is_digit(text[at - 1])) {
+        --at;
+    }
     while (at < text.size()) {
         const std::size_t whole = digit_run(text, at);
         if (whole == 0) {
