@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "text/kept_buffer.hpp"
 #include "text/search.hpp"
 
 namespace routespeak::text {
@@ -1362,24 +1363,15 @@ SubstResult substitute_with(std::string_view subject, const Pattern& pattern,
     return result;
 }
 
-// The subject rewritten in one pass over it as it is, the result written
-// apart into a buffer that the thread keeps from call to call and that
-// changes place with the subject's: a rewrite costs no allocation once the
-// buffers are as long as the texts. A rewrite called from within `append`
-// finds the buffer taken and uses one of its own.
+// The subject rewritten in one pass over it as it is, into the thread's kept
+// buffer (text/kept_buffer.hpp).
 template <typename AppendFn>
 std::size_t rewrite_kept(std::string& subject, const Pattern& pattern, long max_replacements,
                          AppendFn&& append) {
-    constexpr std::size_t kKeptCapacity = 4096;
-    thread_local std::string kept;
-    std::string out = std::move(kept);
-    out.clear();
-    const std::size_t count = substitute_into(out, subject, pattern, max_replacements,
-                                              std::forward<AppendFn>(append));
-    if (count != 0) subject.swap(out);
-    out.clear();
-    if (out.capacity() <= kKeptCapacity) kept = std::move(out);
-    return count;
+    return rewrite_into_kept_buffer(subject, [&](std::string& out) {
+        return substitute_into(out, subject, pattern, max_replacements,
+                               std::forward<AppendFn>(append));
+    });
 }
 
 SubstResult substitute_text(std::string_view subject, const Pattern& pattern,

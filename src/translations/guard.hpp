@@ -67,31 +67,7 @@ bool unmask_spans(std::string& text, std::string_view sentence,
 // stretch between the protected runs instead, and the runs are kept as they
 // are. A sentence without protected runs is rewritten as it is.
 template <typename Rewrite>
-std::string rewrite_unprotected(std::string sentence, const Rewrite& rewrite) {
-    if (sentence.find('<') == std::string::npos) {
-        return rewrite(std::string_view(sentence));
-    }
-    const std::vector<ProtectedSpan> spans = protected_spans(sentence);
-    if (spans.empty()) {
-        return rewrite(std::string_view(sentence));
-    }
-    const auto per_stretch = [&] {
-        return guard_detail::rewrite_stretches(
-            sentence, spans,
-            [](std::string_view text, const void* context) {
-                return std::string((*static_cast<const Rewrite*>(context))(text));
-            },
-            &rewrite);
-    };
-    if (sentence.find(kProtectedMark) != std::string::npos) {
-        return per_stretch();
-    }
-    std::string out = rewrite(std::string_view(guard_detail::mask_spans(sentence, spans)));
-    if (guard_detail::unmask_spans(out, sentence, spans)) {
-        return out;
-    }
-    return per_stretch();
-}
+std::string rewrite_unprotected(std::string sentence, const Rewrite& rewrite);
 
 // The same for a rewrite that changes its text in place (void(std::string&)):
 // a sentence without protected runs is not copied.
@@ -127,6 +103,13 @@ void rewrite_unprotected_in_place(std::string& sentence, const Rewrite& rewrite)
         return;
     }
     sentence = per_stretch();
+}
+
+template <typename Rewrite>
+std::string rewrite_unprotected(std::string sentence, const Rewrite& rewrite) {
+    rewrite_unprotected_in_place(
+        sentence, [&rewrite](std::string& text) { text = rewrite(std::string_view(text)); });
+    return sentence;
 }
 
 }  // namespace routespeak

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "content/utils.hpp"
+#include "text/kept_buffer.hpp"
 #include "text/number.hpp"
 #include "translations/guard.hpp"
 
@@ -400,17 +401,10 @@ bool SentenceRule::rewrite_in_place(std::string& text) const {
     if (first == std::string_view::npos || max_replacements_ == 0) {
         return false;
     }
-    // Written apart into a buffer the thread keeps, which then changes place
-    // with the text's: no allocation once the buffers are long enough.
-    constexpr std::size_t kKeptCapacity = 4096;
-    thread_local std::string kept;
-    std::string out = std::move(kept);
-    const bool changed = replace_probed(out, text, from_, needed_.probe(), first, to_,
-                                        kind_ == Kind::word, max_replacements_) != 0;
-    if (changed) text.swap(out);
-    out.clear();
-    if (out.capacity() <= kKeptCapacity) kept = std::move(out);
-    return changed;
+    return text::rewrite_into_kept_buffer(text, [&](std::string& out) {
+               return replace_probed(out, text, from_, needed_.probe(), first, to_,
+                                     kind_ == Kind::word, max_replacements_);
+           }) != 0;
 }
 
 bool SentenceRule::may_apply(std::string_view text) const {
