@@ -110,6 +110,9 @@ void select_into(std::optional<PromptTable>& table, const MessageTable& message,
     if (table && table->prompt_id) {
         id_buffer = std::move(*table->prompt_id);
     }
+    if (table) {
+        lend_unit_phrase_id(table->current.distance_unit_phrase_id);
+    }
     table.reset();
     if (is_ignored_warning(rules, message)) {
         return;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -99,24 +98,33 @@ inline bool match_class(Byte c, Byte cl) {
 // Types of the compiled form (named, as Pattern::Program holds them).
 namespace pattern_impl {
 
-// A set of bytes, one bit each.
+// A set of bytes, a flag each: a test for a byte is one load.
 struct ByteSet {
-    std::array<std::uint64_t, 4> bits{};
+    std::array<bool, 256> member{};
 
-    void add(Byte c) { bits[c >> 6] |= std::uint64_t{1} << (c & 63U); }
+    void add(Byte c) { member[c] = true; }
     void add_range(Byte lo, Byte hi) {
         for (unsigned c = lo; c <= hi; ++c) add(static_cast<Byte>(c));
     }
     void invert() {
-        for (std::uint64_t& w : bits) w = ~w;
+        for (bool& m : member) m = !m;
     }
-    bool has(Byte c) const { return ((bits[c >> 6] >> (c & 63U)) & 1U) != 0; }
+    bool has(Byte c) const { return member[c]; }
     void merge(const ByteSet& o) {
-        for (std::size_t i = 0; i < bits.size(); ++i) bits[i] |= o.bits[i];
+        for (std::size_t c = 0; c < member.size(); ++c) member[c] = member[c] || o.member[c];
+    }
+    void intersect(const ByteSet& o) {
+        for (std::size_t c = 0; c < member.size(); ++c) member[c] = member[c] && o.member[c];
+    }
+    bool disjoint(const ByteSet& o) const {
+        for (std::size_t c = 0; c < member.size(); ++c) {
+            if (member[c] && o.member[c]) return false;
+        }
+        return true;
     }
     int count() const {
         int n = 0;
-        for (const std::uint64_t w : bits) n += std::popcount(w);
+        for (const bool m : member) n += m ? 1 : 0;
         return n;
     }
     // The byte of a set of one byte; -1 for any other set.
@@ -154,6 +162,11 @@ struct Item {
     // in a row from this one on, whose bytes stand in the program's
     // `item_bytes` from this item's index; 0 for any other item.
     std::uint16_t run = 0;
+    // A single item whose set holds every byte (".").
+    bool any_byte = false;
+    // The only byte where the rest of the pattern after this item can begin
+    // (not at the end); -1 when there are more or it can begin anywhere.
+    std::int16_t next_byte = -1;
 };
 
 // The rows of recorded failures that belong to an item.
@@ -350,7 +363,22 @@ public:
         level_ = 0;
         if (!can_record_) steps_ = kMaxMatchSteps;  // the bound applies per search
         if (prog_.plain) return search_literal(from, start, stop);
-        if (!prog_.required.empty() && !holds_required(from)) return false;
+        // The runs that every match holds are looked for once a start has
+        // failed: a search that matches at the first start it tries, as most
+        // searches of a rule whose text the caller has seen do, needs no
+        // look for them. A pattern with back-references, whose failures can
+        // take long, looks for them first.
+        bool looked = prog_.required.empty();
+        if (!looked && !prog_.memoisable) {
+            if (!holds_required(from)) return false;
+            looked = true;
+        }
+        // After a failed start at s: whether a later start can match.
+        const auto may_match_after = [&](const Byte* s) {
+            if (looked) return true;
+            looked = true;
+            return holds_required(s + 1);
+        };
         if (prog_.anchored) {
             return may_continue(from, 0) && second_byte_fits(from) && try_at(from, start, stop);
         }
@@ -370,6 +398,7 @@ public:
                 if (at == std::string_view::npos) return false;
                 s += at;
                 if (try_at(s, start, stop, skip)) return true;
+                if (!may_match_after(s)) return false;
             }
             return false;
         }
@@ -386,7 +415,7 @@ public:
             // A leading frontier fails at once when the byte before is in its set.
             const bool blocked = lead_frontier_ && s > src_init_ && items_[0].set.has(s[-1]);
             if (!blocked && second_byte_fits(s) && try_at(s, start, stop)) return true;
-            if (s >= src_end_) return false;
+            if (s >= src_end_ || !may_match_after(s)) return false;
         }
     }
 
@@ -701,7 +730,11 @@ private:
             }
             pending_.push_back(PendingRun{row, offset(s), offset(e)});
         } else {
-            while (single(e, it)) ++e;
+            if (it.any_byte) {
+                e = src_end_;
+            } else {
+                while (single(e, it)) ++e;
+            }
             spend(e - s);
         }
         return e;
@@ -728,7 +761,11 @@ private:
             if (n >= 0) record(row, offset(s), offset(s + n));
             return nullptr;
         } else {
-            while (single(s + n, it)) ++n;
+            if (it.any_byte) {
+                n = s < src_end_ ? src_end_ - s : 0;
+            } else {
+                while (single(s + n, it)) ++n;
+            }
             spend(n);
             for (; n >= 0; --n) {
                 if (!may_continue(s + n, next)) continue;
@@ -743,6 +780,9 @@ private:
     template <bool kRecord>
     const Byte* min_expand(const Byte* s, const Item& it, std::size_t i) {
         const std::size_t next = i + 1;
+        if constexpr (!kRecord) {
+            if (it.any_byte && !look_[next].any) return min_expand_any(s, it, next);
+        }
         for (const Byte* t = s;; ++t) {
             if constexpr (kRecord) {
                 const int row = prog_.memo[i].loop;
@@ -764,6 +804,30 @@ private:
                 }
                 if (!single(t, it)) return nullptr;
             }
+        }
+    }
+
+    // The lazy repetition of any byte ("x.-y"), backtracking: the rest is
+    // tried where it can begin, found by a scan for it rather than byte by
+    // byte. The same ends are tried in the same order, and the work counted
+    // is the same.
+    const Byte* min_expand_any(const Byte* s, const Item& it, std::size_t next) {
+        const Lookahead& l = look_[next];
+        for (const Byte* t = s;;) {
+            const Byte* at = t;
+            if (it.next_byte >= 0) {
+                at = t < src_end_ ? static_cast<const Byte*>(std::memchr(
+                                        t, it.next_byte, static_cast<std::size_t>(src_end_ - t)))
+                                  : nullptr;
+                if (at == nullptr) at = src_end_;
+            } else {
+                while (at < src_end_ && !l.bytes.has(*at)) ++at;
+            }
+            spend(at - t + 1);
+            if (at == src_end_ && !l.at_end) return nullptr;
+            if (const Byte* r = match<false>(at, next)) return r;
+            if (at == src_end_) return nullptr;
+            t = at + 1;
         }
     }
 
@@ -876,9 +940,7 @@ std::vector<Lookahead> lookaheads(const std::vector<Item>& items) {
                 l.bytes = it.set;
                 l.at_end = it.set.has(0);
                 if (!rest.any) {
-                    for (std::size_t w = 0; w < l.bytes.bits.size(); ++w) {
-                        l.bytes.bits[w] &= rest.bytes.bits[w];
-                    }
+                    l.bytes.intersect(rest.bytes);
                     l.at_end = l.at_end && rest.at_end;
                 }
                 break;
@@ -907,12 +969,7 @@ std::vector<Lookahead> lookaheads(const std::vector<Item>& items) {
     return look;
 }
 
-bool disjoint(const ByteSet& a, const ByteSet& b) {
-    for (std::size_t w = 0; w < a.bits.size(); ++w) {
-        if ((a.bits[w] & b.bits[w]) != 0) return false;
-    }
-    return true;
-}
+bool disjoint(const ByteSet& a, const ByteSet& b) { return a.disjoint(b); }
 
 // Marks the repetitions that need no backtracking (see Item::possessive).
 void mark_possessive(std::vector<Item>& items, const std::vector<Lookahead>& look) {
@@ -1137,6 +1194,12 @@ Pattern::Pattern(std::string pattern) : source_(std::move(pattern)) {
         item.run = static_cast<std::uint16_t>(std::min<std::size_t>(after + 1, 0xFFFF));
     }
     prog->look = lookaheads(prog->items);
+    for (std::size_t i = 0; i < prog->items.size(); ++i) {
+        Item& item = prog->items[i];
+        item.any_byte = item.kind == ItemKind::kSingle && item.set.count() == 256;
+        const Lookahead& rest = prog->look[i + 1];
+        if (!rest.any && !rest.at_end) item.next_byte = static_cast<std::int16_t>(rest.bytes.only_byte());
+    }
     mark_possessive(prog->items, prog->look);
     prog->second = second_byte_lookahead(prog->items, prog->look);
     prog->min_length = min_match_length(prog->items);
@@ -1216,6 +1279,11 @@ Pattern::Opening Pattern::opening() const {
         return set;
     };
     return Opening{flags(program_->look[0]), flags(program_->second)};
+}
+
+std::string_view Pattern::opening_text() const {
+    return program_->prefix.empty() ? std::string_view(program_->lead)
+                                    : std::string_view(program_->prefix);
 }
 
 bool Pattern::may_match_at_start(std::string_view subject) const {
@@ -1329,20 +1397,24 @@ void append_replacement(std::string& out, std::string_view repl, const PatternMa
 // number of matches.
 template <typename AppendFn>
 std::size_t substitute_into(std::string& out, std::string_view subject, const Pattern& pattern,
-                            long max_replacements, AppendFn&& append) {
+                            long max_replacements, AppendFn&& append, std::size_t from = 0) {
     std::size_t count = 0;
     PatternMatcher m(subject, pattern);
     const Byte* src = m.begin();
     const Byte* start = nullptr;
     const Byte* stop = nullptr;
     bool have_last = false;
+    // An anchored pattern only matches at the start.
+    if (from > subject.size() || (from != 0 && m.anchored())) return 0;
+    const Byte* scan = src + from;
     while (max_replacements < 0 || count < static_cast<std::size_t>(max_replacements)) {
-        if (!m.search_next(src, src, have_last, start, stop)) break;
+        if (!m.search_next(scan, src, have_last, start, stop)) break;
         if (count == 0) out.reserve(out.size() + subject.size());
         out.append(reinterpret_cast<const char*>(src), static_cast<std::size_t>(start - src));
         append(out, m, start, stop);
         ++count;
         src = stop;
+        scan = stop;
         have_last = true;
         if (m.anchored()) break;
     }
@@ -1367,10 +1439,10 @@ SubstResult substitute_with(std::string_view subject, const Pattern& pattern,
 // buffer (text/kept_buffer.hpp).
 template <typename AppendFn>
 std::size_t rewrite_kept(std::string& subject, const Pattern& pattern, long max_replacements,
-                         AppendFn&& append) {
+                         AppendFn&& append, std::size_t from = 0) {
     return rewrite_into_kept_buffer(subject, [&](std::string& out) {
         return substitute_into(out, subject, pattern, max_replacements,
-                               std::forward<AppendFn>(append));
+                               std::forward<AppendFn>(append), from);
     });
 }
 
@@ -1401,6 +1473,60 @@ std::size_t substitute_in_place(std::string& subject, const Pattern& pattern,
                                       const Byte* start, const Byte* stop) {
                             append_replacement(out, replacement, m, start, stop);
                         });
+}
+
+Replacement::Replacement(std::string_view text, const Pattern& pattern)
+    : text_(text), capture_count_(pattern.capture_count()) {
+    check_replacement(text_, capture_count_);
+    std::size_t i = 0;
+    const auto add_literal = [this](std::string_view bytes) {
+        if (bytes.empty()) return;
+        if (pieces_.empty() || pieces_.back().capture >= 0) {
+            pieces_.push_back(Piece{literals_.size(), 0, -1});
+        }
+        literals_ += bytes;
+        pieces_.back().length += bytes.size();
+    };
+    const std::string_view repl(text_);
+    while (i < repl.size()) {
+        const std::size_t pct = repl.find('%', i);
+        if (pct == std::string_view::npos) {
+            add_literal(repl.substr(i));
+            break;
+        }
+        add_literal(repl.substr(i, pct - i));
+        const auto c = static_cast<Byte>(repl[pct + 1]);  // checked above
+        if (c == '%') {
+            add_literal("%");
+        } else {
+            pieces_.push_back(Piece{0, 0, c - '0'});
+        }
+        i = pct + 2;
+    }
+}
+
+std::size_t substitute_in_place(std::string& subject, const Pattern& pattern,
+                                const Replacement& replacement, long max_replacements,
+                                std::size_t from) {
+    if (pattern.capture_count() != replacement.capture_count_) {
+        check_replacement(replacement.text_, pattern.capture_count());
+    }
+    return rewrite_kept(subject, pattern, max_replacements,
+                        [&replacement](std::string& out, const PatternMatcher& m,
+                                       const Byte* start, const Byte* stop) {
+                            for (const Replacement::Piece& piece : replacement.pieces_) {
+                                if (piece.capture < 0) {
+                                    out.append(replacement.literals_, piece.from, piece.length);
+                                } else if (piece.capture == 0) {
+                                    out.append(reinterpret_cast<const char*>(start),
+                                               static_cast<std::size_t>(stop - start));
+                                } else {
+                                    m.append_capture(out, static_cast<std::size_t>(piece.capture - 1),
+                                                     start, stop);
+                                }
+                            }
+                        },
+                        from);
 }
 
 SubstResult substitute(std::string_view subject, const Pattern& pattern,
@@ -1478,9 +1604,12 @@ std::string to_lower_ascii(std::string_view s) {
 }
 
 void assign_lower_ascii(std::string& out, std::string_view s) {
-    out.resize(s.size());
-    char* to = out.data();
-    for (const char c : s) *to++ = static_cast<char>(lower_of(static_cast<Byte>(c)));
+    // Copied at once, then only the capitals changed: most of these texts
+    // (codes, units) have none.
+    out.assign(s);
+    for (char& c : out) {
+        if (is_upper(static_cast<Byte>(c))) c = static_cast<char>(c + ('a' - 'A'));
+    }
 }
 
 std::string to_upper_ascii(std::string_view s) {

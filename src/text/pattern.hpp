@@ -113,6 +113,11 @@ public:
     };
     Opening opening() const;
 
+    // The bytes every match begins with, once the captures that open before
+    // them are passed over (two or more), or the empty text where the
+    // pattern does not tell. No match begins before their first occurrence.
+    std::string_view opening_text() const;
+
 private:
     struct Program;               // the compiled form, shared by copies
     friend class PatternMatcher;  // the matcher in pattern.cpp
@@ -146,6 +151,39 @@ SubstResult substitute(std::string_view subject, const Pattern& pattern,
 // number of matches.
 std::size_t substitute_in_place(std::string& subject, const Pattern& pattern,
                                 std::string_view replacement, long max_replacements = -1);
+
+// A replacement text checked and taken apart once, for a substitution made
+// many times: the same result as the text itself, without reading it again
+// at each call.
+class Replacement {
+public:
+    // Throws PatternError where `substitute` would with `pattern`.
+    Replacement(std::string_view text, const Pattern& pattern);
+    const std::string& text() const noexcept { return text_; }
+
+private:
+    friend std::size_t substitute_in_place(std::string& subject, const Pattern& pattern,
+                                           const Replacement& replacement,
+                                           long max_replacements, std::size_t from);
+    // Bytes [from, from + length) of `literals_`, or the match (capture 0)
+    // or capture `capture` (1-based; the whole match where the pattern has
+    // none).
+    struct Piece {
+        std::size_t from = 0;
+        std::size_t length = 0;
+        int capture = -1;  // -1 for literal bytes
+    };
+    std::string text_;
+    std::string literals_;
+    std::vector<Piece> pieces_;
+    std::size_t capture_count_ = 0;  // of the pattern it was checked for
+};
+
+// With `from`, matches begin at or after that offset (the text before it
+// is kept as it is).
+std::size_t substitute_in_place(std::string& subject, const Pattern& pattern,
+                                const Replacement& replacement, long max_replacements = -1,
+                                std::size_t from = 0);
 
 // Callback form: called with the subject and the match; returning std::nullopt
 // keeps the matched text unchanged. In both forms `count` is the number of

@@ -15,9 +15,11 @@ namespace routespeak::text {
 
 // The offset in `needle` of the byte find_text scans for, the first of the
 // rarest kind it holds: a UTF-8 continuation byte that ends none of the
-// commonest Cyrillic and Greek letters; a byte that is neither a blank nor
-// a lower-case ASCII letter nor a lead byte; another continuation byte; a
-// less common lower-case letter; a common one; else 0.
+// commonest letters of its script (Cyrillic and Greek, Hebrew, Arabic and
+// Persian); a byte that is neither a blank nor a lower-case ASCII letter
+// nor a lead byte; another continuation byte (in Hebrew and Arabic script,
+// the one that ends the least common letter); a less common lower-case
+// letter; a common one; else 0.
 std::size_t probe_offset(std::string_view needle);
 
 // The first offset at or after `from` where `needle` stands in `text`, or

@@ -162,22 +162,36 @@ std::string decimal_comma(std::string_view text) {
     return out;
 }
 
-std::string decimal_comma_distance(std::string_view distance, std::string_view distance_unit,
-                                   const Variables& variables) {
-    return join_distance(decimal_comma(distance), distance_unit, distance_unit, variables);
-}
+namespace {
 
-std::string join_distance(std::string_view number_part, std::string_view unit_key,
-                          std::string_view fallback_unit, const Variables& variables) {
-    std::string phrase(number_part);
+// The unit word of `unit_key` (or else of `fallback_unit`) after a blank,
+// where the package has one.
+void append_unit(std::string& phrase, std::string_view unit_key, std::string_view fallback_unit,
+                 const Variables& variables) {
     const std::string* unit = variables.text(unit_key);
-    if (unit == nullptr) {
+    if (unit == nullptr && fallback_unit != unit_key) {
         unit = variables.text(fallback_unit);
     }
     if (unit != nullptr) {
         phrase += ' ';
         phrase += *unit;
     }
+}
+
+}  // namespace
+
+std::string decimal_comma_distance(std::string_view distance, std::string_view distance_unit,
+                                   const Variables& variables) {
+    std::string phrase(distance);
+    decimal_comma_in_place(phrase);
+    append_unit(phrase, distance_unit, distance_unit, variables);
+    return phrase;
+}
+
+std::string join_distance(std::string_view number_part, std::string_view unit_key,
+                          std::string_view fallback_unit, const Variables& variables) {
+    std::string phrase(number_part);
+    append_unit(phrase, unit_key, fallback_unit, variables);
     return phrase;
 }
 
@@ -348,6 +362,7 @@ SentenceRule::SentenceRule(Kind kind, std::string from, std::string to, long max
     : kind_(kind), from_(std::move(from)), to_(std::move(to)), max_replacements_(max_replacements) {
     if (kind_ == Kind::pattern) {
         pattern_.emplace(from_);
+        replacement_.emplace(to_, *pattern_);
     } else {
         needed_ = text::Needle(from_);
     }
@@ -362,6 +377,7 @@ SentenceRule SentenceRule::pattern(std::string pattern, std::string replacement,
 SentenceRule SentenceRule::anchored_pattern(std::string anchor, std::string pattern,
                                             std::string replacement, long max_replacements) {
     SentenceRule rule(Kind::pattern, std::move(pattern), std::move(replacement), max_replacements);
+    rule.begins_with_anchor_ = !anchor.empty() && rule.pattern_->opening_text().starts_with(anchor);
     rule.needed_ = text::Needle(std::move(anchor));
     return rule;
 }
@@ -390,12 +406,15 @@ std::string SentenceRule::apply(std::string_view text) const {
 }
 
 bool SentenceRule::apply_in_place(std::string& text) const {
-    return (kind_ != Kind::pattern || may_apply(text)) && rewrite_in_place(text);
+    if (kind_ != Kind::pattern) return rewrite_in_place(text, 0);
+    const std::size_t from = applies_from(text);
+    return from != kCannotApply && rewrite_in_place(text, from);
 }
 
-bool SentenceRule::rewrite_in_place(std::string& text) const {
+bool SentenceRule::rewrite_in_place(std::string& text, std::size_t from) const {
     if (kind_ == Kind::pattern) {
-        return text::substitute_in_place(text, *pattern_, to_, max_replacements_) != 0;
+        return text::substitute_in_place(text, *pattern_, *replacement_, max_replacements_, from) !=
+               0;
     }
     const std::size_t first = needed_.find_in(text);
     if (first == std::string_view::npos || max_replacements_ == 0) {
@@ -407,19 +426,24 @@ bool SentenceRule::rewrite_in_place(std::string& text) const {
            }) != 0;
 }
 
-bool SentenceRule::may_apply(std::string_view text) const {
-    if (!needed_.empty() && !needed_.is_in(text)) {
-        return false;
+std::size_t SentenceRule::applies_from(std::string_view text) const {
+    std::size_t anchor = 0;
+    if (!needed_.empty()) {
+        anchor = needed_.find_in(text);
+        if (anchor == std::string_view::npos) {
+            return kCannotApply;
+        }
     }
+    const std::size_t from = begins_with_anchor_ ? anchor : 0;
     if (needs_decimal_point_) {
         for (std::size_t at = text.find('.'); at != std::string_view::npos; at = text.find('.', at + 1)) {
             if (at > 0 && is_digit(text[at - 1]) && at + 1 < text.size() && is_digit(text[at + 1])) {
-                return true;
+                return from;
             }
         }
-        return false;
+        return kCannotApply;
     }
-    return true;
+    return from;
 }
 
 namespace {
@@ -452,21 +476,25 @@ std::string apply_sentence_rules(std::string sentence, std::span<const SentenceR
     // sentence cannot apply to it masked either.
     Gates gates;
     auto first = rules.begin();
-    while (first != rules.end() &&
-           !(gates.open(first->gate_, sentence) && first->may_apply(sentence))) {
-        ++first;
+    std::size_t first_from = SentenceRule::kCannotApply;
+    for (; first != rules.end(); ++first) {
+        if (gates.open(first->gate_, sentence)) {
+            first_from = first->applies_from(sentence);
+            if (first_from != SentenceRule::kCannotApply) break;
+        }
     }
     if (first == rules.end()) {
         return sentence;
     }
-    // Unmasked, the first rule that may apply is known to.
+    // Unmasked, the first rule that may apply is known to, from where it
+    // was found to.
     const bool unmasked = sentence.find('<') == std::string::npos;
-    rewrite_unprotected_in_place(sentence, [first, rules, unmasked](std::string& text) {
+    rewrite_unprotected_in_place(sentence, [first, first_from, rules, unmasked](std::string& text) {
         Gates gates;
         for (auto rule = first; rule != rules.end(); ++rule) {
             bool changed = false;
             if (rule == first && unmasked) {
-                changed = rule->rewrite_in_place(text);
+                changed = rule->rewrite_in_place(text, first_from);
             } else if (gates.open(rule->gate_, text)) {
                 changed = rule->apply_in_place(text);
             }

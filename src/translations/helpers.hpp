@@ -161,23 +161,33 @@ public:
     // rule matched; false when it did not.
     bool apply_in_place(std::string& text) const;
     // apply_in_place for a text that may_apply has been given already.
-    bool rewrite_in_place(std::string& text) const;
+    bool rewrite_in_place(std::string& text) const { return rewrite_in_place(text, 0); }
     // False when the rule cannot change the text: it lacks the literal text,
     // the word or the anchor. True for a pattern without an anchor.
-    bool may_apply(std::string_view text) const;
+    bool may_apply(std::string_view text) const { return applies_from(text) != kCannotApply; }
 
 private:
     enum class Kind { pattern, literal, word };
     SentenceRule(Kind kind, std::string from, std::string to, long max_replacements);
 
+    static constexpr std::size_t kCannotApply = std::string_view::npos;
+    // kCannotApply where may_apply is false; else the offset before which
+    // no change can begin: that of the anchor where every match of the
+    // pattern begins with it, 0 otherwise.
+    std::size_t applies_from(std::string_view text) const;
+    // The rewrite of a text that applies_from gave `from` for.
+    bool rewrite_in_place(std::string& text, std::size_t from) const;
+
     Kind kind_;
     std::optional<text::Pattern> pattern_;
+    std::optional<text::Replacement> replacement_;  // of the pattern
     std::string from_;
     std::string to_;
     long max_replacements_;
     text::Needle needed_;  // the literal text, the word or the anchor; empty for none
     text::Needle gate_;    // shared with the rules next to it; empty for none
     bool needs_decimal_point_ = false;  // a match holds a full stop between digits
+    bool begins_with_anchor_ = false;   // every match of the pattern begins with the anchor
 
     friend SentenceRule anchored_decimal_comma(std::string_view anchor, bool one_digit_each);
     friend std::string apply_sentence_rules(std::string sentence,

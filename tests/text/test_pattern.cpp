@@ -378,6 +378,11 @@ TEST_P(SubstituteTest, Result) {
     const SubstResult r = substitute(c.subject, Pattern(c.pattern), c.replacement, c.max);
     EXPECT_EQ(r.text, c.expected) << c.pattern << " -> " << c.replacement;
     EXPECT_EQ(r.count, c.count) << c.pattern << " -> " << c.replacement;
+    // The replacement taken apart once gives the same.
+    const Pattern pattern(c.pattern);
+    std::string text = c.subject;
+    EXPECT_EQ(substitute_in_place(text, pattern, Replacement(c.replacement, pattern), c.max), c.count);
+    EXPECT_EQ(text, c.expected) << c.pattern << " -> " << c.replacement;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -848,6 +853,32 @@ TEST(PatternSubstitute, InPlaceRewritesOnlyOnAMatch) {
     EXPECT_EQ(unchanged, "No road here.");
     // The replacement is checked even when nothing matches, as by substitute.
     EXPECT_THROW(substitute_in_place(unchanged, pattern, "%9"), PatternError);
+    EXPECT_THROW(Replacement("%9", pattern), PatternError);
+    EXPECT_THROW(Replacement("50%", pattern), PatternError);
+}
+
+TEST(PatternSubstitute, MatchesBeginAtOrAfterTheOffsetGiven) {
+    const Pattern pattern("(%u%d)0(%d)");
+    const Replacement replacement("%1 oh %2", pattern);
+    std::string text = "Take the M401 and the A302.";
+    EXPECT_EQ(substitute_in_place(text, pattern, replacement, -1, 12), 1u);
+    EXPECT_EQ(text, "Take the M401 and the A3 oh 2.");
+    std::string past_the_end = "M401";
+    EXPECT_EQ(substitute_in_place(past_the_end, pattern, replacement, -1, 5), 0u);
+    EXPECT_EQ(past_the_end, "M401");
+    // An anchored pattern matches at the start only.
+    const Pattern anchored("^M4");
+    std::string start = "M4 M4";
+    EXPECT_EQ(substitute_in_place(start, anchored, Replacement("X", anchored), -1, 3), 0u);
+    EXPECT_EQ(start, "M4 M4");
+}
+
+TEST(PatternBuild, OpeningTextIsWhatEveryMatchBeginsWith) {
+    EXPECT_EQ(Pattern("Folgen (%a+)").opening_text(), "Folgen ");
+    EXPECT_EQ(Pattern("((ab)c%d)").opening_text(), "abc");  // past the opening captures
+    EXPECT_EQ(Pattern("a%d").opening_text(), "");            // one byte tells too little
+    EXPECT_EQ(Pattern("%f[%a]ab").opening_text(), "");
+    EXPECT_EQ(Pattern("()ab").opening_text(), "");
 }
 
 }  // namespace

@@ -41,11 +41,11 @@ TEST(FindText, GivesWhatFindGives) {
     }
 }
 
-// Random texts over a few bytes of each kind (blank, letters, a lead byte
-// and its continuations), so that near misses are frequent and the search
+// Random texts over a few bytes of each kind (blank, letters, lead bytes
+// and continuations), so that near misses are frequent and the search
 // goes on sixteen starts at a time.
 TEST(FindText, AgreesWithFindOnRandomTexts) {
-    const std::string alphabet = std::string(" abA.") + "\xD0\xB0\xB1\xD1";
+    const std::string alphabet = std::string(" abA.") + "\xD0\xB0\xB1\xD1" + "\xD7\xD9\xE2\x80\x8C\xAF";
     std::mt19937 random(7);
     const auto text_of = [&](std::size_t size) {
         std::string out;
@@ -72,6 +72,12 @@ TEST(FindText, ProbesTheRarestByte) {
     EXPECT_EQ(probe_offset("\xD1\x83\xD0\xBB"), 1u);  // the continuation, not the lead
     EXPECT_EQ(probe_offset(" улица"), 8u);               // "ц" before the commoner "у" and "л"
     EXPECT_EQ(probe_offset(" θα βρίσκεται"), 11u);       // "ί" before "θ", "α", "β" and "ρ"
+    // Arabic script: "ق", whose last byte ends "е" and "т" in Cyrillic, is rare here.
+    EXPECT_EQ(probe_offset("مقصد"), 3u);
+    EXPECT_EQ(probe_offset(" استفاده کنید"), 8u);  // "ف", the least common of its letters
+    // The joiner's middle byte, not its last, which "ی" ends with too.
+    EXPECT_EQ(probe_offset("می\u200cرسید"), 5u);
+    EXPECT_EQ(probe_offset("ימינה"), 7u);  // "נ" before the commoner "י", "מ" and "ה"
 }
 
 }  // namespace

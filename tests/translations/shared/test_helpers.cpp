@@ -224,6 +224,11 @@ TEST(SentenceRules, ArePassedOverWhereTheyCannotApply) {
     EXPECT_EQ(apply_sentence_rules("Za 5 m.", rules), "Za 5 m.");
     EXPECT_EQ(apply_sentence_rules("Po 5 m ulica.", rules), "Po 5 metroch .");
     EXPECT_EQ(apply_sentence_rules("<AUDIO:Po 5 m> Po 5 m", rules), "<AUDIO:Po 5 m> Po 5 metroch");
+    // Matches that begin with the anchor are looked for from its first
+    // occurrence on; others, from the start.
+    EXPECT_EQ(apply_sentence_rules("Po x, Po 5 m, Po 6 m", rules), "Po x, Po 5 metroch, Po 6 metroch");
+    const std::array inside = {SentenceRule::anchored_pattern("eittipiste|", "|([Rr])eittipiste|", "%1eittipisteeseen")};
+    EXPECT_EQ(apply_sentence_rules("x |Reittipiste| |reittipiste|", inside), "x Reittipisteeseen reittipisteeseen");
 }
 
 // Rules that share a gate are passed over together where the sentence lacks

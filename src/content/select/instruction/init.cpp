@@ -1,7 +1,6 @@
 #include "content/select/instruction/init.hpp"
 
 #include <array>
-#include <cstring>
 
 #include "content/select/common.hpp"
 #include "content/select/instruction/direction.hpp"
@@ -24,12 +23,20 @@ bool speakable_distance(const Distance& distance) {
     return distance.unit.has_value() && distance.formatted_value_in_units.has_value();
 }
 
-// The unit's phrase id, made with one allocation and filled in place.
+// The storage lent by lend_unit_phrase_id, until an id takes it.
+std::string& lent_unit_phrase_id() {
+    thread_local std::string lent;
+    return lent;
+}
+
+// The unit's phrase id, written in the storage lent for it where there is
+// some (an id is too long to be kept in place).
 void set_unit_phrase_id(ContentTable& content, std::string_view unit) {
-    std::string& id =
-        content.distance_unit_phrase_id.emplace(kUnitPrefix.size() + unit.size(), '\0');
-    std::memcpy(id.data(), kUnitPrefix.data(), kUnitPrefix.size());
-    std::memcpy(id.data() + kUnitPrefix.size(), unit.data(), unit.size());
+    std::string& lent = lent_unit_phrase_id();
+    std::string& id = content.distance_unit_phrase_id.emplace(std::move(lent));
+    lent = std::string();
+    id.assign(kUnitPrefix);
+    id += unit;
 }
 
 void set_distance(ContentTable& content, const Distance& distance) {
@@ -170,6 +177,13 @@ void add_turn_landmark(ContentTable& content, const MessageTable& message,
 }
 
 }  // namespace
+
+void lend_unit_phrase_id(std::optional<std::string>& id) {
+    if (id && id->capacity() > lent_unit_phrase_id().capacity()) {
+        lent_unit_phrase_id() = std::move(*id);
+    }
+    id.reset();
+}
 
 std::optional<Word> suppressing_distance_flag(std::optional<std::string_view> road_class,
                                               std::optional<double> distance_in_meters,
