@@ -12,8 +12,9 @@
 namespace routespeak {
 
 // True when the texts are equal. Sizes decide most comparisons; a text of up
-// to 16 bytes is then compared as two words that may overlap, so the short
-// values of rules and messages are told apart without a call to memcmp.
+// to 32 bytes is then compared as two or four words that may overlap, so the
+// short values of rules and messages, and the keys and needles of the
+// sentence rules, are told apart without a call to memcmp.
 inline bool same_text(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
     if (n != b.size()) {
@@ -32,8 +33,16 @@ inline bool same_text(std::string_view a, std::string_view b) {
         return w;
     };
     if (n >= 8) {
-        return word8(x) == word8(y) && word8(x + n - 8) == word8(y + n - 8) &&
-               (n <= 16 || std::memcmp(x + 8, y + 8, n - 16) == 0);
+        if (word8(x) != word8(y) || word8(x + n - 8) != word8(y + n - 8)) {
+            return false;
+        }
+        if (n <= 16) {
+            return true;
+        }
+        if (n <= 32) {
+            return word8(x + 8) == word8(y + 8) && word8(x + n - 16) == word8(y + n - 16);
+        }
+        return std::memcmp(x + 8, y + 8, n - 16) == 0;
     }
     if (n >= 4) {
         return word4(x) == word4(y) && word4(x + n - 4) == word4(y + n - 4);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "text/compare.hpp"
 #include "text/kept_buffer.hpp"
 #include "text/search.hpp"
 
@@ -640,42 +641,46 @@ private:
         for (;; ++i) {
             if (i == n_items_) return s;
             const Item& it = items_[i];
-            switch (it.kind) {
-                // Each "(" and ")" belongs to one capture, known when the
-                // pattern is built: a capture is written where the match
-                // passes it, and a path that fails and is tried again
-                // passes it again, so nothing needs undoing.
-                case ItemKind::kOpen:
-                    captures_[it.x] = CaptureState{s, kCapUnfinished};
-                    continue;
-                case ItemKind::kOpenPosition:
-                    captures_[it.x] = CaptureState{s, kCapPosition};
-                    continue;
-                case ItemKind::kClose:
-                    captures_[it.x].len = s - captures_[it.x].init;
-                    continue;
-                case ItemKind::kEndAnchor: return s == src_end_ ? s : nullptr;
-                case ItemKind::kBalance:
-                    s = match_balance<kRecord>(s, it.x, it.y);
-                    if (s == nullptr) return nullptr;
-                    continue;
-                case ItemKind::kFrontier: {
-                    const Byte prev = s == src_init_ ? 0 : s[-1];
-                    const Byte cur = s < src_end_ ? *s : 0;
-                    if (it.set.has(prev) || !it.set.has(cur)) return nullptr;
-                    continue;
+            // Most items are single bytes: they pass by one test.
+            if (it.kind != ItemKind::kSingle) {
+                switch (it.kind) {
+                    // Each "(" and ")" belongs to one capture, known when the
+                    // pattern is built: a capture is written where the match
+                    // passes it, and a path that fails and is tried again
+                    // passes it again, so nothing needs undoing.
+                    case ItemKind::kOpen:
+                        captures_[it.x] = CaptureState{s, kCapUnfinished};
+                        continue;
+                    case ItemKind::kOpenPosition:
+                        captures_[it.x] = CaptureState{s, kCapPosition};
+                        continue;
+                    case ItemKind::kClose:
+                        captures_[it.x].len = s - captures_[it.x].init;
+                        continue;
+                    case ItemKind::kEndAnchor: return s == src_end_ ? s : nullptr;
+                    case ItemKind::kBalance:
+                        s = match_balance<kRecord>(s, it.x, it.y);
+                        if (s == nullptr) return nullptr;
+                        continue;
+                    case ItemKind::kFrontier: {
+                        const Byte prev = s == src_init_ ? 0 : s[-1];
+                        const Byte cur = s < src_end_ ? *s : 0;
+                        if (it.set.has(prev) || !it.set.has(cur)) return nullptr;
+                        continue;
+                    }
+                    case ItemKind::kBackRef:
+                        s = match_capture(s, it.x);
+                        if (s == nullptr) return nullptr;
+                        continue;
+                    case ItemKind::kSingle:
+                        break;
                 }
-                case ItemKind::kBackRef:
-                    s = match_capture(s, it.x);
-                    if (s == nullptr) return nullptr;
-                    continue;
-                case ItemKind::kSingle:
-                    break;
             }
             if (it.run >= 2) {
                 const std::size_t n = it.run;
                 if (static_cast<std::size_t>(src_end_ - s) < n ||
-                    std::memcmp(s, prog_.item_bytes.data() + i, n) != 0) {
+                    !same_text(std::string_view(reinterpret_cast<const char*>(s), n),
+                               std::string_view(prog_.item_bytes).substr(i, n))) {
                     return nullptr;
                 }
                 s += n;

@@ -1,5 +1,7 @@
 #include "text/search.hpp"
 
+#include "text/compare.hpp"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -111,7 +113,6 @@ std::size_t find_with_probe(std::string_view text, std::string_view needle, std:
     if (from > text.size() || needle.size() > text.size() - from) return std::string_view::npos;
     if (needle.empty()) return from;
     const char* const base = text.data();
-    const char* const first = needle.data();
     const std::size_t n = needle.size();
     const char byte = needle[probe];
     // The probe byte of a match starting at s stands at s + probe, for every
@@ -122,8 +123,7 @@ std::size_t find_with_probe(std::string_view text, std::string_view needle, std:
         const void* found = std::memchr(at, byte, static_cast<std::size_t>(end - at));
         if (found == nullptr) return std::string_view::npos;
         const char* const start = static_cast<const char*>(found) - probe;
-        if (start[0] == first[0] && start[n - 1] == first[n - 1] &&
-            std::memcmp(start, first, n) == 0) {
+        if (same_text(std::string_view(start, n), needle)) {
             return static_cast<std::size_t>(start - base);
         }
         at = static_cast<const char*>(found) + 1;

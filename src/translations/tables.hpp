@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "text/compare.hpp"
+
 namespace routespeak {
 
 // The hash of the text tables: the bytes taken eight at a time, each word
@@ -110,7 +112,7 @@ private:
             if (slot.row == 0) {
                 return kNoRow;
             }
-            if (slot.tag == tag && rows_[slot.row - 1].key == key) {
+            if (slot.tag == tag && same_text(rows_[slot.row - 1].key, key)) {
                 return slot.row - 1;
             }
         }
