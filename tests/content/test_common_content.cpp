@@ -63,6 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{std::nullopt, 10000, true, std::nullopt, std::nullopt, false},
         FollowCase{std::nullopt, 5000, false, std::nullopt, std::nullopt, false}));
 
+// A unit id lends its storage to the next one written: the next holds its
+// own unit, whatever the lent one held.
+TEST(FollowForm, UnitIdInLentStorageHoldsItsOwnUnit) {
+    const auto table = testing::shipped_rules_json();
+    const ConfigNode threshold = ConfigNode::from_json(table.at("suppressing_threshold"), "s");
+    auto first = get_suppressed_instruction("street", 3000, std::string("kilometers"),
+                                            std::string("3"), &threshold);
+    ASSERT_TRUE(first && first->distance_unit_phrase_id);
+    lend_unit_phrase_id(first->distance_unit_phrase_id);
+    EXPECT_FALSE(first->distance_unit_phrase_id);
+    const auto second = get_suppressed_instruction("street", 3000, std::string("m"),
+                                                   std::string("3000"), &threshold);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->distance_unit_phrase_id, "nav.variable.UNIT.m");
+}
+
 TEST(FollowForm, ThresholdWithoutRuleOrBelowZero) {
     EXPECT_FALSE(get_suppressed_instruction("street", 1e9, std::string("meters"), std::string("1"),
                                             nullptr));
