@@ -367,10 +367,11 @@ public:
         // The runs that every match holds are looked for once a start has
         // failed: a search that matches at the first start it tries, as most
         // searches of a rule whose text the caller has seen do, needs no
-        // look for them. A pattern with back-references, whose failures can
-        // take long, looks for them first.
+        // look for them. A search that cannot record its failures (a
+        // pattern with back-references, or a subject too long for the
+        // rows), whose failures can take long, looks for them first.
         bool looked = prog_.required.empty();
-        if (!looked && !prog_.memoisable) {
+        if (!looked && !can_record_) {
             if (!holds_required(from)) return false;
             looked = true;
         }
