@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -204,7 +205,23 @@ std::string apply_numeral_rules(std::span<const NumeralRule> rules, std::string_
     for (const NumeralRule& rule : rules) {
         if (rule.is_applicable(*number, unit_id, variables)) {
             const NumeralForm form = rule.applicate(*number, unit_id, variables);
-            return join_distance(form.number_part, form.unit_key, unit_id, variables);
+            if (!form.unit_key.empty()) {
+                return join_distance(form.number_part, form.unit_key, unit_id, variables);
+            }
+            // The unit id and its suffix, on the stack where they fit.
+            std::array<char, 96> room;
+            std::string longer;
+            std::string_view key;
+            if (unit_id.size() + form.unit_suffix.size() <= room.size()) {
+                std::memcpy(room.data(), unit_id.data(), unit_id.size());
+                std::memcpy(room.data() + unit_id.size(), form.unit_suffix.data(),
+                            form.unit_suffix.size());
+                key = std::string_view(room.data(), unit_id.size() + form.unit_suffix.size());
+            } else {
+                longer = with_suffix(unit_id, form.unit_suffix);
+                key = longer;
+            }
+            return join_distance(form.number_part, key, unit_id, variables);
         }
     }
     return join_distance(plain_number(number->value), unit_id, unit_id, variables);

@@ -78,7 +78,11 @@ std::string join_distance(std::string_view number_part, std::string_view unit_ke
 // is spoken as given, with the unit word of the unit id.
 struct NumeralForm {
     std::string number_part;
+    // The unit key as a whole; where it is empty, the unit id followed by
+    // `unit_suffix` (written where it is looked up, without a string of
+    // its own).
     std::string unit_key;
+    std::string_view unit_suffix = {};
 };
 struct NumeralRule {
     bool (*is_applicable)(const Decimal& number, std::string_view unit_id,

@@ -18,8 +18,8 @@ using lang::NumeralForm;
 bool is_fractional(const Decimal& number, std::string_view, const Variables&) {
     return number.is_fractional();
 }
-NumeralForm fractional(const Decimal& number, std::string_view unit_id, const Variables&) {
-    return {lang::plain_number(number.value), lang::with_suffix(unit_id, ".fractional")};
+NumeralForm fractional(const Decimal& number, std::string_view, const Variables&) {
+    return {lang::plain_number(number.value), {}, ".fractional"};
 }
 
 bool is_one(const Decimal& number, std::string_view, const Variables&) {
@@ -27,8 +27,7 @@ bool is_one(const Decimal& number, std::string_view, const Variables&) {
 }
 NumeralForm singular(const Decimal& number, std::string_view unit_id, const Variables& variables) {
     const std::string* numeral = variables.text(lang::distance_id(unit_id, ".singular"));
-    return {numeral != nullptr ? *numeral : lang::plain_number(number.value),
-            lang::with_suffix(unit_id, ".singular")};
+    return {numeral != nullptr ? *numeral : lang::plain_number(number.value), {}, ".singular"};
 }
 
 bool needs_female_two(const Decimal& number, std::string_view unit_id,
@@ -41,19 +40,19 @@ bool needs_female_two(const Decimal& number, std::string_view unit_id,
     return flag != nullptr && flag->is_boolean() && flag->get<bool>();
 }
 // The whole part less two, a blank and "dwie"; the two itself is "dwie".
-NumeralForm female_two(const Decimal& number, std::string_view unit_id, const Variables&) {
+NumeralForm female_two(const Decimal& number, std::string_view, const Variables&) {
     const std::uint64_t rest = number.whole_value() - 2;
     std::string numeral = rest == 0 ? std::string() : std::to_string(rest) + ' ';
     numeral += "dwie";
-    return {std::move(numeral), std::string(unit_id)};
+    return {std::move(numeral), {}, ""};
 }
 
 bool needs_genitive(const Decimal& number, std::string_view, const Variables&) {
     const lang::SpreadNumber spread = lang::spread_number(number.value);
     return spread.tens == 10 || spread.ones == 0 || spread.ones == 1 || spread.ones >= 5;
 }
-NumeralForm genitive(const Decimal& number, std::string_view unit_id, const Variables&) {
-    return {lang::plain_number(number.value), lang::with_suffix(unit_id, ".genitive")};
+NumeralForm genitive(const Decimal& number, std::string_view, const Variables&) {
+    return {lang::plain_number(number.value), {}, ".genitive"};
 }
 
 constexpr std::array<lang::NumeralRule, 4> kNumeralRules = {{

@@ -16,8 +16,8 @@ using lang::NumeralForm;
 bool is_uptofour(const Decimal& number, std::string_view, const Variables&) {
     return number.value > 1 && number.value < 5;
 }
-NumeralForm uptofour(const Decimal& number, std::string_view unit_id, const Variables&) {
-    return {lang::plain_number(number.value), lang::with_suffix(unit_id, ".uptofour")};
+NumeralForm uptofour(const Decimal& number, std::string_view, const Variables&) {
+    return {lang::plain_number(number.value), {}, ".uptofour"};
 }
 
 constexpr std::array<lang::NumeralRule, 1> kNumeralRules = {{{&is_uptofour, &uptofour}}};

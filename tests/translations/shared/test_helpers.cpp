@@ -87,8 +87,9 @@ bool genitive(const Decimal& n, std::string_view, const Variables&) {
     const SpreadNumber s = spread_number(n.value);
     return s.tens == 10 || s.ones < 2 || s.ones > 4;
 }
-NumeralForm genitive_form(const Decimal& n, std::string_view unit, const Variables&) {
-    return {plain_number(n.value), with_suffix(unit, ".genitive")};
+// Given as the unit id's suffix, where the other forms give their whole key.
+NumeralForm genitive_form(const Decimal& n, std::string_view, const Variables&) {
+    return {plain_number(n.value), {}, ".genitive"};
 }
 constexpr std::array<NumeralRule, 3> kRules = {{{&fractional, &fraction_form},
                                                 {&is_one, &one_form},
@@ -116,6 +117,10 @@ TEST(NumeralRules, TheFirstApplyingRecordChoosesTheForm) {
     v.set_text("nav.variable.UNIT.feet", "stóp");
     EXPECT_EQ(apply_numeral_rules(kRules, "7", "nav.variable.UNIT.feet", v), "7 stóp");
     EXPECT_EQ(apply_numeral_rules(kRules, "7", "nav.variable.UNIT.none", v), "7");
+    // A unit id too long for the key's room on the stack.
+    const std::string long_unit = "nav.variable.UNIT." + std::string(100, 'x');
+    v.set_text(long_unit + ".genitive", "iksów");
+    EXPECT_EQ(apply_numeral_rules(kRules, "7", long_unit, v), "7 iksów");
 }
 
 TEST(UnitWordMapping, TakesTheMappedWordOverOneAndUnderFive) {
