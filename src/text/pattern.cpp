@@ -975,12 +975,10 @@ std::vector<Lookahead> lookaheads(const std::vector<Item>& items) {
     return look;
 }
 
-bool disjoint(const ByteSet& a, const ByteSet& b) { return a.disjoint(b); }
-
 // Marks the repetitions that need no backtracking (see Item::possessive).
 void mark_possessive(std::vector<Item>& items, const std::vector<Lookahead>& look) {
     const auto cannot_begin_in = [&](std::size_t next, const ByteSet& set) {
-        return !look[next].any && disjoint(look[next].bytes, set);
+        return !look[next].any && look[next].bytes.disjoint(set);
     };
     bool rest_always_matches = true;  // the items after i consume and test nothing
     for (std::size_t i = items.size(); i-- > 0;) {
@@ -1376,26 +1374,43 @@ void check_replacement(std::string_view repl, std::size_t capture_count) {
     }
 }
 
-void append_replacement(std::string& out, std::string_view repl, const PatternMatcher& m,
-                        const Byte* start, const Byte* stop) {
+// Walks a checked replacement: `literal(bytes)` for each run of plain
+// bytes ("%%" gives one "%"), `capture(k)` for each "%k" (0 the match).
+template <typename Literal, typename CaptureRef>
+void walk_replacement(std::string_view repl, Literal&& literal, CaptureRef&& capture) {
     std::size_t i = 0;
     while (i < repl.size()) {
         const std::size_t pct = repl.find('%', i);
         if (pct == std::string_view::npos) {
-            out.append(repl.substr(i));
+            literal(repl.substr(i));
             return;
         }
-        out.append(repl.substr(i, pct - i));
+        if (pct > i) literal(repl.substr(i, pct - i));
         const auto c = static_cast<Byte>(repl[pct + 1]);  // checked beforehand
         if (c == '%') {
-            out += '%';
-        } else if (c == '0') {
-            out.append(reinterpret_cast<const char*>(start), static_cast<std::size_t>(stop - start));
+            literal(repl.substr(pct + 1, 1));
         } else {
-            m.append_capture(out, static_cast<std::size_t>(c - '1'), start, stop);
+            capture(c - '0');
         }
         i = pct + 2;
     }
+}
+
+// Appends capture `k` of a replacement: 0 the whole match.
+void append_replacement_capture(std::string& out, int k, const PatternMatcher& m,
+                                const Byte* start, const Byte* stop) {
+    if (k == 0) {
+        out.append(reinterpret_cast<const char*>(start), static_cast<std::size_t>(stop - start));
+    } else {
+        m.append_capture(out, static_cast<std::size_t>(k - 1), start, stop);
+    }
+}
+
+void append_replacement(std::string& out, std::string_view repl, const PatternMatcher& m,
+                        const Byte* start, const Byte* stop) {
+    walk_replacement(
+        repl, [&out](std::string_view bytes) { out.append(bytes); },
+        [&](int k) { append_replacement_capture(out, k, m, start, stop); });
 }
 
 // Appends the substituted subject to `out`, or nothing when nothing matched
@@ -1484,31 +1499,16 @@ std::size_t substitute_in_place(std::string& subject, const Pattern& pattern,
 Replacement::Replacement(std::string_view text, const Pattern& pattern)
     : text_(text), capture_count_(pattern.capture_count()) {
     check_replacement(text_, capture_count_);
-    std::size_t i = 0;
-    const auto add_literal = [this](std::string_view bytes) {
-        if (bytes.empty()) return;
-        if (pieces_.empty() || pieces_.back().capture >= 0) {
-            pieces_.push_back(Piece{literals_.size(), 0, -1});
-        }
-        literals_ += bytes;
-        pieces_.back().length += bytes.size();
-    };
-    const std::string_view repl(text_);
-    while (i < repl.size()) {
-        const std::size_t pct = repl.find('%', i);
-        if (pct == std::string_view::npos) {
-            add_literal(repl.substr(i));
-            break;
-        }
-        add_literal(repl.substr(i, pct - i));
-        const auto c = static_cast<Byte>(repl[pct + 1]);  // checked above
-        if (c == '%') {
-            add_literal("%");
-        } else {
-            pieces_.push_back(Piece{0, 0, c - '0'});
-        }
-        i = pct + 2;
-    }
+    walk_replacement(
+        text_,
+        [this](std::string_view bytes) {
+            if (pieces_.empty() || pieces_.back().capture >= 0) {
+                pieces_.push_back(Piece{literals_.size(), 0, -1});
+            }
+            literals_ += bytes;
+            pieces_.back().length += bytes.size();
+        },
+        [this](int k) { pieces_.push_back(Piece{0, 0, k}); });
 }
 
 std::size_t substitute_in_place(std::string& subject, const Pattern& pattern,
@@ -1523,12 +1523,8 @@ std::size_t substitute_in_place(std::string& subject, const Pattern& pattern,
                             for (const Replacement::Piece& piece : replacement.pieces_) {
                                 if (piece.capture < 0) {
                                     out.append(replacement.literals_, piece.from, piece.length);
-                                } else if (piece.capture == 0) {
-                                    out.append(reinterpret_cast<const char*>(start),
-                                               static_cast<std::size_t>(stop - start));
                                 } else {
-                                    m.append_capture(out, static_cast<std::size_t>(piece.capture - 1),
-                                                     start, stop);
+                                    append_replacement_capture(out, piece.capture, m, start, stop);
                                 }
                             }
                         },
