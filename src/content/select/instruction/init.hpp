@@ -42,14 +42,14 @@ ContentTable select_suppressed_instruction(
     std::optional<std::string_view> distance_unit,
     std::optional<std::string_view> formatted_distance_in_units);
 
-// A new content with the fields that every class selection starts from: class,
-// prompt class, language codes, time with the distance, and "immediately" for
-// a close second maneuver.
 // Takes the storage of a unit phrase id that its table no longer needs
 // (leaving the id empty), for the next id this thread writes: an id is too
 // long to be kept in place, so each would take an allocation of its own.
 void lend_unit_phrase_id(std::optional<std::string>& id);
 
+// A new content with the fields that every class selection starts from: class,
+// prompt class, language codes, time with the distance, and "immediately" for
+// a close second maneuver.
 ContentTable select_common_content(const MessageTable& message,
                                    const ConfigNode* close_distance_limit);
 
