@@ -2,9 +2,11 @@
 //
 // An error text names the host's value at fault, but a host value may be
 // megabytes long or hold control bytes: it is shown cut to kShownBytes bytes
-// (at a character boundary, "..." marking the cut), with control bytes,
-// double quotes and backslashes written as escapes, so an error stays one
-// short line.
+// (at a character boundary, "..." marking the cut), with double quotes and
+// backslashes escaped and what host text cleaning removes written as an
+// escape: control bytes and DEL as "\x1b", C1 controls and noncharacters as
+// "\u0085", bytes that are not UTF-8 as "\xff". So an error stays one short
+// line of UTF-8.
 #pragma once
 
 #include <cstddef>

@@ -323,6 +323,10 @@ void VoicePackage::Impl::get_text_output() {
             take_language_code();
             drop_unspoken_exit_number(**m, tables().variables);
         }
+        if (*m && (*m)->distance.formatted_value_in_units) {
+            take_language_code();
+            drop_unspoken_distance(**m, tables());
+        }
     }
 
     static const TextMap kNoSettings;

@@ -1,5 +1,8 @@
 #include "content/init.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "content/extract/common.hpp"
 #include "content/extract/instruction/attributes.hpp"
 #include "content/extract/instruction/init.hpp"
@@ -79,6 +82,30 @@ void drop_unspoken_exit_number(MessageTable& message, const Variables& phrases) 
     const auto phrase_id = instruction::get_roundabout_exit_number(message.roundabout_exit_number);
     if (!phrase_id || phrases.text(*phrase_id) == nullptr) {
         message.roundabout_exit_number.reset();
+    }
+}
+
+void drop_unspoken_distance(MessageTable& message, const LanguageTables& tables) {
+    const Distance& distance = message.distance;
+    if (!distance.unit || !distance.formatted_value_in_units) {
+        return;
+    }
+    // The unit's phrase id, written on the stack: the check runs on every
+    // announcement with a distance.
+    static constexpr std::string_view kPrefix = "nav.variable.UNIT.";
+    std::array<char, 64> buffer;
+    std::string long_id;
+    std::string_view id;
+    if (kPrefix.size() + distance.unit->size() <= buffer.size()) {
+        std::copy(kPrefix.begin(), kPrefix.end(), buffer.begin());
+        std::copy(distance.unit->begin(), distance.unit->end(), buffer.begin() + kPrefix.size());
+        id = std::string_view(buffer.data(), kPrefix.size() + distance.unit->size());
+    } else {
+        long_id = std::string(kPrefix) + *distance.unit;
+        id = long_id;
+    }
+    if (!tables.mods->speaks_unit(id, tables.variables)) {
+        message.distance.formatted_value_in_units.reset();
     }
 }
 

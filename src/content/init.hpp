@@ -6,6 +6,7 @@
 #include "config/rules.hpp"
 #include "content/types.hpp"
 #include "routespeak/input.hpp"
+#include "prompt/init.hpp"
 #include "translations/tables.hpp"
 
 namespace routespeak {
@@ -25,6 +26,11 @@ std::optional<MessageTable> extract_next_message(InputTable& input, MessageTable
 // for it: the roundabout is then announced as one without an exit number,
 // rather than with an empty place where the exit would be spoken.
 void drop_unspoken_exit_number(MessageTable& message, const Variables& phrases);
+
+// Drops a message's distance text when the language has no word for its unit,
+// so that the maneuver is announced as one without a distance rather than as
+// a bare number.
+void drop_unspoken_distance(MessageTable& message, const LanguageTables& tables);
 
 // The prompt table of the event, or nullopt for an ignored warning.
 std::optional<PromptTable> select(const MessageTable& message, const MessageTable* next_message,

@@ -12,6 +12,10 @@ std::string base_get_distance_phrase(std::string_view distance, std::string_view
     return phrase;
 }
 
+bool base_speaks_unit(std::string_view distance_unit, const Variables& variables) {
+    return variables.text(distance_unit) != nullptr;
+}
+
 std::string base_apply_language_specific_mods(std::string sentence) { return sentence; }
 
 }  // namespace routespeak

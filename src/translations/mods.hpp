@@ -16,10 +16,18 @@ namespace routespeak {
 using DistanceHook = std::string (*)(std::string_view distance, std::string_view distance_unit,
                                      const Variables& variables);
 using SentenceHook = std::string (*)(std::string sentence);
+// True when the language has a word for the unit of this phrase id.
+using UnitCheck = bool (*)(std::string_view distance_unit, const Variables& variables);
+
+// True when the variables hold the unit's row.
+bool base_speaks_unit(std::string_view distance_unit, const Variables& variables);
 
 struct Mods {
     DistanceHook get_distance_phrase;
     SentenceHook apply_language_specific_mods;
+    // A distance in a unit the language has no word for is not spoken: the
+    // maneuver is announced as one without a distance.
+    UnitCheck speaks_unit = &base_speaks_unit;
 };
 
 // The distance text unchanged, one blank and the unit word. A unit without a

@@ -43,14 +43,60 @@ constexpr const char* kHostile[] = {
     "Tab\tline\nbreak\x01\x7f Road",
 };
 
-// The host's text as extraction keeps it: no control bytes, a tab or line
-// break a blank.
+// Host text that is not text in every output form, and what is spoken of it:
+// bytes that are not UTF-8 become U+FFFD, one for each ill-formed part; the
+// C1 controls, DEL and the noncharacters go.
+struct NotText {
+    const char* host;
+    const char* spoken;
+};
+
+constexpr NotText kNotText[] = {
+    {"A\xff" "b Road", "A\xef\xbf\xbd" "b Road"},
+    {"Stra\xc3", "Stra\xef\xbf\xbd"},                                  // cut
+    {"\xc0\xaf" "x", "\xef\xbf\xbd\xef\xbf\xbd" "x"},               // overlong
+    {"\xed\xa0\x80" "x", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd" "x"},  // surrogate
+    {"\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+    {"\xe2\x82" "x", "\xef\xbf\xbd" "x"},                             // a cut of three
+    {"A\xef\xbf\xbe" "B\xef\xbf\xbf" "C\xef\xb7\x90" "D\xf0\x9f\xbf\xbf", "ABCD"},
+    {"\xc2\x9b" "2J Road\xc2\x85\x7f", "2J Road"},                     // CSI, NEL, DEL
+    {"Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x9a\x97", "Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x9a\x97"},
+};
+
+// True when the text is UTF-8 and holds no C1 control, DEL nor noncharacter.
+bool is_clean_utf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size() || (n == 2 && b < 0xC2)) {
+            return false;
+        }
+        char32_t c = n == 1 ? b : b & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            c = (c << 6) | (next & 0x3F);
+        }
+        const bool overlong = (n == 3 && c < 0x800) || (n == 4 && c < 0x10000);
+        if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || c == 0x7F ||
+            (c >= 0x80 && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+// The host's ASCII text as extraction keeps it: no control bytes nor DEL, a
+// tab or line break a blank.
 std::string cleaned(std::string_view text) {
     std::string out;
     for (const char c : text) {
         if (c >= '\t' && c <= '\r') {
             out += ' ';
-        } else if (static_cast<unsigned char>(c) >= 0x20) {
+        } else if (static_cast<unsigned char>(c) >= 0x20 && c != '\x7f') {
             out += c;
         }
     }
@@ -257,9 +303,16 @@ TEST_P(HostText, IsDataInEveryForm) {
         if (phonetic && format == "ssml" && std::get<0>(GetParam()).rfind("th-", 0) != 0) {
             EXPECT_TRUE(layout) << ordinary_out;
         }
+        std::vector<std::pair<std::string, std::string>> cases;
         for (const char* hostile : kHostile) {
+            cases.emplace_back(hostile, cleaned(hostile));
+        }
+        for (const NotText& c : kNotText) {
+            cases.emplace_back(c.host, c.spoken);
+        }
+        for (const auto& [hostile, as_cleaned] : cases) {
             SCOPED_TRACE(std::string(phonetic ? "with" : "without") + " phonetic form, " +
-                         ::testing::PrintToString(std::string(hostile)));
+                         ::testing::PrintToString(hostile));
             Event event = ordinary;
             if (slot == Slot::phonetic_form) {
                 event.phonetic_form = hostile;
@@ -270,13 +323,18 @@ TEST_P(HostText, IsDataInEveryForm) {
             }
             const std::string out = speak(event);
             SCOPED_TRACE(::testing::PrintToString(out));
-            const std::string name = cleaned(event.name);
-            const std::string phonemes = event.phonetic_form ? cleaned(*event.phonetic_form) : "";
+            const std::string name = slot == Slot::phonetic_form || slot == Slot::distance
+                                         ? event.name
+                                         : as_cleaned;
+            const std::string phonemes = slot == Slot::phonetic_form ? as_cleaned
+                                         : event.phonetic_form      ? *event.phonetic_form
+                                                                    : "";
             const bool names_slot = slot != Slot::phonetic_form && slot != Slot::distance;
 
             EXPECT_TRUE(std::none_of(out.begin(), out.end(), [](char c) {
                 return static_cast<unsigned char>(c) < 0x20 && c != '\x1b';
             }));
+            EXPECT_TRUE(is_clean_utf8(out));
             const std::vector<std::string> sequences = escape_sequences(out);
             for (const std::string& body : sequences) {
                 EXPECT_TRUE(is_table_sequence(body, format)) << body;
@@ -288,7 +346,7 @@ TEST_P(HostText, IsDataInEveryForm) {
                 (layout && format == "tts01" ? 3 * count(phonemes, "<break>") : 0);
             EXPECT_EQ(sequences.size(), ordinary_sequences + pauses);
 
-            const std::string spoken = slot == Slot::distance ? cleaned(event.distance)
+            const std::string spoken = slot == Slot::distance ? as_cleaned
                                        : layout               ? name
                                                               : written(name, format);
             if (format == "ssml") {
@@ -335,6 +393,68 @@ INSTANTIATE_TEST_SUITE_P(
                                          Slot::phonetic_form, Slot::distance),
                        ::testing::Values("ssml", "raw", "tts01")),
     package_slot_and_form);
+
+// A name that is empty or blank is no name, and a distance whose text is
+// blank or whose unit the language has no word for is no distance: the
+// sentence is the one for a maneuver without them, never one with an empty
+// slot or a bare number.
+class EmptySlot : public ::testing::TestWithParam<std::string> {
+protected:
+    VoicePackage package = load_package(GetParam());
+
+    std::string speak(const Maneuver& m) {
+        InputTable& input = package.input();
+        input.trigger = "DISTANCE";
+        input.maneuver_count = 1;
+        input.maneuver_1 = m;
+        input.voice_settings->insert_or_assign("tts_output_format", "raw");
+        package.get_text_output();
+        EXPECT_TRUE(package.last_call_wrote());
+        return package.result_list().at(0);
+    }
+};
+
+TEST_P(EmptySlot, IsSpokenAsAnAbsentOne) {
+    const Slot name_slots[] = {Slot::street, Slot::route, Slot::signpost, Slot::exit_name};
+    const char* const blanks[] = {"", "   ", "\t\n", "\x01\x1b", "\xc2\xa0\xe3\x80\x80",
+                                  "\xc2\x85"};
+    for (const Slot slot : name_slots) {
+        Maneuver absent = maneuver(slot, Event{});
+        absent.*slot_maneuver(slot).names = std::nullopt;
+        const std::string without = speak(absent);
+        for (const char* blank : blanks) {
+            SCOPED_TRACE(::testing::PrintToString(std::string(blank)));
+            Maneuver m = maneuver(slot, Event{});
+            m.*slot_maneuver(slot).names = NameList{{blank, std::string("en")}};
+            EXPECT_EQ(speak(m), without);
+        }
+    }
+    Maneuver no_distance = maneuver(Slot::street, Event{});
+    no_distance.dist_to_unit_string = std::nullopt;
+    const std::string without = speak(no_distance);
+    EXPECT_EQ(without.find("300"), std::string::npos) << without;
+    for (const char* blank : {"", "  ", "\t"}) {
+        Maneuver m = maneuver(Slot::street, Event{});
+        m.dist_to_unit_string = blank;
+        EXPECT_EQ(speak(m), without) << ::testing::PrintToString(std::string(blank));
+    }
+    Maneuver leagues = maneuver(Slot::street, Event{});
+    leagues.dist_unit = "LEAGUES";
+    EXPECT_EQ(speak(leagues), without);
+    // Every unit the host sends is spoken with its distance.
+    for (const char* unit : {"METERS", "KILOMETERS", "KILOMETER", "FEET", "YARDS", "MILE", "MILES"}) {
+        Maneuver m = maneuver(Slot::street, Event{});
+        m.dist_unit = unit;
+        EXPECT_NE(speak(m), without) << unit;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPackage, EmptySlot, ::testing::ValuesIn(testing::language_codes()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 // The audio folder goes into the quoted parameter of the audio sequence: one
 // that could end or open a sequence is refused, as an unknown output format

@@ -77,6 +77,31 @@ TEST(Cli, JsonModeReportsBadLinesAndGoesOn) {
     EXPECT_NE(r.out.find("\\u001b"), std::string::npos);
 }
 
+// An event file that is a folder or cannot be read is named, and the run
+// fails; the files that can be read are still answered.
+TEST(Cli, UnreadableEventFilesFail) {
+    const auto folder = std::filesystem::temp_directory_path() / "routespeak-cli-folder";
+    std::filesystem::create_directories(folder);
+    const auto events = folder / "events.jsonl";
+    std::ofstream(events) << "{\"trigger\": \"GPS_SIGNAL_LOST\"}\n";
+    for (const std::string& bad : {folder.string(), (folder / "missing.jsonl").string()}) {
+        const std::string command = std::string(ROUTESPEAK_CLI) + " speak --package en-GB '" +
+                                    bad + "' '" + events.string() + "' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        std::array<char, 4096> buffer{};
+        for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+            out.append(buffer.data(), n);
+        }
+        const int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << bad;
+        EXPECT_NE(out.find(bad + ": "), std::string::npos) << out;
+        EXPECT_NE(out.find("GPS signal lost.\n"), std::string::npos) << out;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(Cli, UnknownPackageFails) {
     EXPECT_NE(run("speak --package xx-XX", "").status, 0);
     EXPECT_NE(run("speak --package ../../etc", "").status, 0);

@@ -106,6 +106,14 @@ int speak(routespeak::VoicePackage& package, const std::vector<std::string>& fil
     } else {
         opened.reserve(files.size());
         for (const auto& file : files) {
+            // A folder opens as a file on some systems and then reads as
+            // empty: it is named as what it is.
+            std::error_code ec;
+            if (fs::is_directory(file, ec)) {
+                std::cerr << file << ": is a directory, not an event file\n";
+                failed = true;
+                continue;
+            }
             opened.emplace_back(file, std::ios::binary);
             if (!opened.back()) {
                 std::cerr << file << ": cannot be opened\n";
@@ -148,6 +156,11 @@ int speak(routespeak::VoicePackage& package, const std::vector<std::string>& fil
                     std::cout << '\n';
                 }
             }
+        }
+        // The end of the lines must be the end of the file, not a failed read.
+        if (source.stream->bad()) {
+            std::cerr << source.label << ": cannot be read\n";
+            failed = true;
         }
     }
     std::cout.flush();

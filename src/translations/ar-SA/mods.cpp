@@ -62,6 +62,11 @@ std::string_view form_by_remainder(const BaseUnit& unit, double value) {
 
 }  // namespace
 
+bool speaks_unit(std::string_view distance_unit, const Variables& variables) {
+    const BaseUnit* unit = base_unit(distance_unit);
+    return unit != nullptr && variables.text(unit->singular) != nullptr;
+}
+
 std::string get_distance_phrase(std::string_view distance, std::string_view distance_unit,
                                 const Variables& variables) {
     const BaseUnit* unit = base_unit(distance_unit);

@@ -28,6 +28,9 @@ namespace routespeak::ar_sa {
 std::string get_distance_phrase(std::string_view distance, std::string_view distance_unit,
                                 const Variables& variables);
 
-inline constexpr Mods kMods{&get_distance_phrase, &base_apply_language_specific_mods};
+// True when the unit's base unit has its singular row.
+bool speaks_unit(std::string_view distance_unit, const Variables& variables);
+
+inline constexpr Mods kMods{&get_distance_phrase, &base_apply_language_specific_mods, &speaks_unit};
 
 }  // namespace routespeak::ar_sa

@@ -120,8 +120,9 @@ Distance get_distance(const std::optional<double>& dist_to,
         text::assign_lower_ascii(distance.unit.emplace(), *dist_unit);
     }
     distance.formatted_value_in_units = dist_to_unit_string;
-    // Spoken as the host wrote it: without the control bytes it may hold.
-    text::strip_control_bytes(distance.formatted_value_in_units);
+    // Spoken as the host wrote it, cleaned as all host text; a blank text is
+    // no distance to speak.
+    text::clean_host_text_or_drop(distance.formatted_value_in_units);
     return distance;
 }
 
@@ -189,15 +190,21 @@ std::optional<DirectionElement> get_direction_element(
     const NameEntry& first = names->front();
     DirectionElement element;
     element.name = first.text;
+    // Host text never reaches the TTS engine with control characters (an
+    // ESC would open an escape sequence) nor as bytes that are no text: they
+    // go here, for every host.
+    text::clean_host_text(element.name);
+    // A name that is empty or blank names nothing: the sentence is said
+    // without it, as without a name.
+    if (text::is_blank(element.name)) {
+        return std::nullopt;
+    }
     element.phonetic_form = phonetic_form;
     element.phonetic_language = phonetic_language;
     element.orthographic_language = first.language_code;
-    // Host text never reaches the TTS engine with control bytes (an ESC
-    // would open an escape sequence): they go here, for every host.
-    text::strip_control_bytes(element.name);
-    text::strip_control_bytes(element.phonetic_form);
-    text::strip_control_bytes(element.phonetic_language);
-    text::strip_control_bytes(element.orthographic_language);
+    text::clean_host_text_or_drop(element.phonetic_form);
+    text::clean_host_text_or_drop(element.phonetic_language);
+    text::clean_host_text_or_drop(element.orthographic_language);
     return element;
 }
 
