@@ -13,6 +13,7 @@
 #include "content/reachable.hpp"
 #include "content/types_json.hpp"
 #include "modules.hpp"
+#include "package_check.hpp"
 #include "platform/init.hpp"
 #include "prompt/init.hpp"
 #include "quote.hpp"
@@ -228,47 +229,62 @@ struct VoicePackage::Impl final : LanguageSource {
         }
     }
 
+    // The tables of the call's language, loaded and checked together on
+    // first use: a defect of any of them fails the first use of the
+    // language (the load, for the manifest's language), never a sentence.
     Language& current_language() {
         if (current == nullptr) {
             check_language_code();
-            current = &languages[language_code];
+            auto [it, added] = languages.try_emplace(language_code);
+            if (added) {
+                try {
+                    load_language(it->second);
+                } catch (...) {
+                    languages.erase(it);
+                    throw;
+                }
+            }
+            current = &it->second;
         }
         return *current;
     }
 
-    const TextTable& templates() override {
-        Language& language = current_language();
-        if (!language.templates) {
-            const auto segments = {std::string_view("translations"), std::string_view(language_code),
-                                   std::string_view("templates")};
-            language.templates = text_table(loader, segments);
-        }
-        return *language.templates;
+    void load_language(Language& language) {
+        const std::string_view code(language_code);
+        language.templates = text_table(
+            loader, {std::string_view("translations"), code, std::string_view("templates")});
+        language.tables = load_tables();
+        const auto keys = {std::string_view("translations"), code, std::string_view("keys")};
+        const std::optional<nlohmann::json> own_keys = loader.try_load(keys);
+        check_language_tables(*language.templates, *language.tables,
+                              expected_phrase_ids(own_keys ? &*own_keys : nullptr,
+                                                  module_label(keys)),
+                              module_label(keys));
     }
 
-    const LanguageTables& tables() override {
-        Language& language = current_language();
-        if (!language.tables) {
-            const Mods* mods = find_language_mods(language_code);
-            if (mods == nullptr) {
-                throw PackageError("translations/" + language_code + "/mods", "",
-                                   "the engine has no hooks module for this language");
-            }
-            const std::string_view code(language_code);
-            const auto variables = {std::string_view("translations"), code,
-                                    std::string_view("variables")};
-            const auto clauses = {std::string_view("translations"), code,
-                                  std::string_view("clauses")};
-            LanguageTables tables;
-            tables.language_code = language_code;
-            tables.variables = variables_table(loader.load(variables), module_label(variables));
-            tables.clauses_file = module_label(clauses);
-            tables.clauses = text_table(loader, clauses);
-            tables.templates_file = module_label({"translations", code, "templates"});
-            tables.mods = mods;
-            language.tables = std::move(tables);
+    const TextTable& templates() override { return *current_language().templates; }
+
+    const LanguageTables& tables() override { return *current_language().tables; }
+
+    LanguageTables load_tables() const {
+        const Mods* mods = find_language_mods(language_code);
+        if (mods == nullptr) {
+            throw PackageError("translations/" + language_code + "/mods", "",
+                               "the engine has no hooks module for this language");
         }
-        return *language.tables;
+        const std::string_view code(language_code);
+        const auto variables = {std::string_view("translations"), code,
+                                std::string_view("variables")};
+        const auto clauses = {std::string_view("translations"), code,
+                              std::string_view("clauses")};
+        LanguageTables tables;
+        tables.language_code = language_code;
+        tables.variables = variables_table(loader.load(variables), module_label(variables));
+        tables.clauses_file = module_label(clauses);
+        tables.clauses = text_table(loader, clauses);
+        tables.templates_file = module_label({"translations", code, "templates"});
+        tables.mods = mods;
+        return tables;
     }
 
     const TextTable& format_table(std::string_view format) {
@@ -283,9 +299,9 @@ struct VoicePackage::Impl final : LanguageSource {
             }
             const auto segments = {std::string_view("platform"), format,
                                    std::string_view("variables")};
-            it = formats
-                     .emplace(std::string(format), text_table(loader, segments))
-                     .first;
+            TextTable table = text_table(loader, segments);
+            check_format_table(format, table, module_label(segments));
+            it = formats.emplace(std::string(format), std::move(table)).first;
         }
         current_format_name = it->first;
         current_format = &it->second;
@@ -382,7 +398,15 @@ VoicePackage VoicePackage::load(const std::filesystem::path& folder) {
         throw PackageError("config/rules.json", "", e.what());
     }
     run_skin(impl->loader.load({"skin"}), impl->input);
+    check_manifest(impl->input);
     impl->manifest_language_code = get_language_code(impl->input);
+    // Everything the package holds is read and checked now: the manifest's
+    // language and every output format.
+    impl->take_language_code();
+    impl->current_language();
+    for (const std::string_view format : {"ssml", "raw", "tts01"}) {
+        impl->format_table(format);
+    }
     return VoicePackage(std::move(impl));
 }
 

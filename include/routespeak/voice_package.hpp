@@ -26,8 +26,9 @@ namespace routespeak {
 class VoicePackage {
 public:
     // Loads the package folder (for example ".../voice_package_en-GB"): sets
-    // up the engine, reads the rules table and runs the manifest.
-    // Throws PackageError on a defect of the package.
+    // up the engine, reads the rules table, runs the manifest, and reads the
+    // tables of the manifest's language and of every output format, each
+    // checked. Throws PackageError on a defect of the package.
     static VoicePackage load(const std::filesystem::path& folder);
 
     VoicePackage(VoicePackage&&) noexcept;

@@ -35,6 +35,39 @@ constexpr std::array<std::string_view, kRuleCount> kRuleNames = {
     "ignore_warning",
 };
 
+// What a rule's settings are, in the order of kRuleNames: selection reads a
+// setting of any other kind as no setting, so a table that holds one is
+// refused when it loads.
+enum class Shape { number, flag, texts, record };
+
+constexpr std::array<Shape, kRuleCount> kRuleShapes = {
+    Shape::number,  // suppressing_threshold
+    Shape::number,  // direction_information_limit
+    Shape::flag,    // use_lane_information
+    Shape::number,  // lane_information_limit
+    Shape::number,  // lane_count_limit
+    Shape::texts,   // filter_direction_information
+    Shape::texts,   // filter_highway_exit_information
+    Shape::record,  // enter_highway_turn_information
+    Shape::flag,    // use_exit_roundabout
+    Shape::flag,    // use_continue_purpose
+    Shape::flag,    // use_exit_purpose
+    Shape::record,  // arrival_information
+    Shape::number,  // close_distance_limit
+    Shape::flag,    // use_natural_guidance
+    Shape::flag,    // use_natural_guidance_with_trigger
+    Shape::flag,    // use_natural_guidance_with_direction
+    Shape::flag,    // use_natural_guidance_with_lane_information
+    Shape::flag,    // use_distance_with_natural_guidance
+    Shape::number,  // natural_guidance_importance_threshold
+    Shape::number,  // natural_guidance_count_limit
+    Shape::number,  // natural_guidance_distance_limit
+    Shape::number,  // natural_guidance_distance_to_first_element_threshold
+    Shape::number,  // natural_guidance_time_to_first_element_threshold
+    Shape::texts,   // natural_guidance_elements_priority_order
+    Shape::flag,    // ignore_warning
+};
+
 // The names of `Attribute`, in its order.
 constexpr std::array<std::string_view, static_cast<std::size_t>(Attribute::other)>
     kAttributeNames = {
@@ -71,10 +104,56 @@ std::array<SettingField, kRecordFieldCount> read_fields(const nlohmann::json& se
     return fields;
 }
 
+// Throws when a setting is not of the rule's kind. A record holds the
+// action and purpose as texts and the side of road and notification as
+// truth values, and nothing else.
+void check_setting(const nlohmann::json& setting, std::optional<Shape> shape,
+                   const std::string& where) {
+    if (!shape) {
+        return;
+    }
+    switch (*shape) {
+        case Shape::number:
+            if (!setting.is_number()) {
+                throw std::invalid_argument(where + ": Setting must be a number");
+            }
+            return;
+        case Shape::flag:
+            if (!setting.is_boolean()) {
+                throw std::invalid_argument(where + ": Setting must be true or false");
+            }
+            return;
+        case Shape::texts:
+            if (!setting.is_array() ||
+                !std::all_of(setting.begin(), setting.end(),
+                             [](const nlohmann::json& item) { return item.is_string(); })) {
+                throw std::invalid_argument(where + ": Setting must be a list of texts");
+            }
+            return;
+        case Shape::record:
+            if (!setting.is_object()) {
+                throw std::invalid_argument(where + ": Setting must be a record");
+            }
+            for (const auto& [field, value] : setting.items()) {
+                const bool text_field = field == "action" || field == "purpose";
+                const bool flag_field = field == "side_of_road" || field == "notification";
+                if (!text_field && !flag_field) {
+                    throw std::invalid_argument(where + ": " + field + " is not a field of the record");
+                }
+                if (text_field ? !value.is_string() : !value.is_boolean()) {
+                    throw std::invalid_argument(where + ": " + field + " must be " +
+                                                (text_field ? "text" : "true or false"));
+                }
+            }
+            return;
+    }
+}
+
 // Trees deeper than this are rejected; no real rule comes near it.
 constexpr int kMaxDepth = 64;
 
-ConfigNode parse_node(const nlohmann::json& node, const std::string& where, int depth) {
+ConfigNode parse_node(const nlohmann::json& node, const std::string& where, int depth,
+                      std::optional<Shape> shape) {
     if (depth > kMaxDepth) {
         throw std::invalid_argument(where + ": rule tree nested too deeply");
     }
@@ -85,6 +164,7 @@ ConfigNode parse_node(const nlohmann::json& node, const std::string& where, int 
         if (it->is_null()) {
             throw std::invalid_argument(where + ": Setting must not be null");
         }
+        check_setting(*it, shape, where);
         return ConfigNode::leaf(*it);
     }
     auto attribute = node.find("Attribute");
@@ -100,7 +180,7 @@ ConfigNode parse_node(const nlohmann::json& node, const std::string& where, int 
     out.attribute = attribute->get<std::string>();
     out.attribute_id = AttributeName(out.attribute).id();
     for (const auto& [value, child] : values->items()) {
-        out.values.add(value, parse_node(child, where + "/" + value, depth + 1));
+        out.values.add(value, parse_node(child, where + "/" + value, depth + 1, shape));
     }
     // The branches are in place now: `star` may point at one.
     out.values.sort();
@@ -148,7 +228,7 @@ AttributeName::AttributeName(std::string_view text) noexcept : id_(Attribute::ot
 }
 
 ConfigNode ConfigNode::from_json(const nlohmann::json& node, const std::string& where) {
-    return parse_node(node, where, 0);
+    return parse_node(node, where, 0, std::nullopt);
 }
 
 AttributeTable& AttributeTable::set(AttributeName name, std::string&& value) {
@@ -184,8 +264,8 @@ RulesTable RulesTable::from_json(const nlohmann::json& table) {
         if (!rule) {
             throw std::invalid_argument(name + ": unknown rule");
         }
-        out.rules_[static_cast<std::size_t>(*rule)] =
-            std::make_unique<ConfigNode>(ConfigNode::from_json(node, name));
+        out.rules_[static_cast<std::size_t>(*rule)] = std::make_unique<ConfigNode>(
+            parse_node(node, name, 0, kRuleShapes[static_cast<std::size_t>(*rule)]));
     }
     out.natural_guidance_on_ = std::make_unique<ConfigNode>(ConfigNode::leaf(true));
     out.natural_guidance_off_ = std::make_unique<ConfigNode>(ConfigNode::leaf(false));

@@ -84,6 +84,13 @@ public:
         }
     }
     std::size_t size() const noexcept { return rows_.size(); }
+    // Calls f(key, text) for every row, in the order they were set.
+    template <typename F>
+    void for_each(F&& f) const {
+        for (const Row& row : rows_) {
+            f(row.key, row.value);
+        }
+    }
 
 private:
     struct Row {

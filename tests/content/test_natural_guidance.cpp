@@ -109,8 +109,9 @@ TEST(LandmarkChoice, GatesBeforeTheFilter) {
     EXPECT_FALSE(choose(incomplete.selection, light));
 }
 
-// The two switches stop landmarks only with a setting of exactly false: a walk
-// that ends without a setting, or any other value, lets the landmark through.
+// The two switches stop landmarks only with a setting of false: a walk that
+// ends without a setting lets the landmark through. (A switch set to any
+// other value is refused when the rules load.)
 struct SwitchCase {
     const char* rule_name;
     const char* rule_json;
@@ -132,7 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
     Switches, LandmarkSwitch,
     ::testing::Values(
         SwitchCase{"use_natural_guidance", R"({"Setting": false})", false},
-        SwitchCase{"use_natural_guidance", R"({"Setting": "false"})", true},
         // Asked with no attributes, an inner root gives no setting.
         SwitchCase{"use_natural_guidance",
                    R"({"Attribute": "trigger", "Values": {"*": {"Setting": false}}})", true},
@@ -140,10 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"Attribute": "trigger", "Values": {"distance": {"Setting": false}}})",
                    false},
         SwitchCase{"use_natural_guidance_with_trigger",
-                   R"({"Attribute": "trigger", "Values": {"range": {"Setting": false}}})", true},
-        SwitchCase{"use_natural_guidance_with_trigger",
-                   R"({"Attribute": "instruction_class", "Values": {"junction": {"Setting": 0}}})",
-                   true}));
+                   R"({"Attribute": "trigger", "Values": {"range": {"Setting": false}}})", true}));
 
 struct AdjustCase {
     const char* order;

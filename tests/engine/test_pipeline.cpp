@@ -231,10 +231,8 @@ TEST(PipelineErrors, HostValuesAreReportedAsTheHosts) {
 
     FixturePackage fixture("en-GB");
     fixture.write("skin.json", R"([{"name": "main_attribute_array", "value": {"language_code": "en_GB"}}])");
-    auto package = VoicePackage::load(fixture.folder());
-    package.input().trigger = "GPS_SIGNAL_LOST";
     try {
-        package.get_text_output();
+        VoicePackage::load(fixture.folder());
         ADD_FAILURE() << "accepted";
     } catch (const PackageError& e) {
         EXPECT_EQ(e.file(), "skin.json") << e.what();
@@ -255,12 +253,11 @@ TEST(PipelineErrors, LanguageWithoutHooksModule) {
 struct BrokenFile {
     const char* file;
     const char* content;  // nullptr: the file is removed
-    bool at_load;
 };
 
 class BrokenPackage : public ::testing::TestWithParam<BrokenFile> {};
 
-TEST_P(BrokenPackage, RaisesAPackageErrorNamingTheFile) {
+TEST_P(BrokenPackage, FailsToLoadNamingTheFile) {
     FixturePackage fixture("en-GB");
     if (GetParam().content == nullptr) {
         fixture.remove(GetParam().file);
@@ -268,11 +265,8 @@ TEST_P(BrokenPackage, RaisesAPackageErrorNamingTheFile) {
         fixture.write(GetParam().file, GetParam().content);
     }
     try {
-        auto package = VoicePackage::load(fixture.folder());
-        ASSERT_FALSE(GetParam().at_load) << "loaded";
-        package.input().trigger = "GPS_SIGNAL_LOST";
-        package.get_text_output();
-        ADD_FAILURE() << "no error";
+        VoicePackage::load(fixture.folder());
+        ADD_FAILURE() << "loaded";
     } catch (const PackageError& e) {
         EXPECT_EQ(e.file(), GetParam().file) << e.what();
     }
@@ -280,16 +274,16 @@ TEST_P(BrokenPackage, RaisesAPackageErrorNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenPackage,
-    ::testing::Values(BrokenFile{"skin.json", nullptr, true},
-                      BrokenFile{"skin.json", "[{\"name\": \"language\", \"value\": 3}]", true},
-                      BrokenFile{"skin.json", "[{\"name\": \"unknown\", \"value\": \"x\"}]", true},
-                      BrokenFile{"config/rules.json", "{\"lane_count_limit\": {\"Values\": {}}}", true},
-                      BrokenFile{"config/rules.json", "{ not json", true},
-                      BrokenFile{"translations/en-GB/templates.json", nullptr, false},
-                      BrokenFile{"translations/en-GB/templates.json", "{\"nav.gpslost\": 5}", false},
-                      BrokenFile{"translations/en-GB/variables.json", "[", false},
-                      BrokenFile{"translations/en-GB/clauses.json", nullptr, false},
-                      BrokenFile{"platform/ssml/variables.json", nullptr, false}));
+    ::testing::Values(BrokenFile{"skin.json", nullptr},
+                      BrokenFile{"skin.json", "[{\"name\": \"language\", \"value\": 3}]"},
+                      BrokenFile{"skin.json", "[{\"name\": \"unknown\", \"value\": \"x\"}]"},
+                      BrokenFile{"config/rules.json", "{\"lane_count_limit\": {\"Values\": {}}}"},
+                      BrokenFile{"config/rules.json", "{ not json"},
+                      BrokenFile{"translations/en-GB/templates.json", nullptr},
+                      BrokenFile{"translations/en-GB/templates.json", "{\"nav.gpslost\": 5}"},
+                      BrokenFile{"translations/en-GB/variables.json", "["},
+                      BrokenFile{"translations/en-GB/clauses.json", nullptr},
+                      BrokenFile{"platform/ssml/variables.json", nullptr}));
 
 // A text table is read without building its document first; its faults are
 // still found in the order a document would show them.
@@ -304,10 +298,8 @@ class TextTableFault : public ::testing::TestWithParam<TableFault> {};
 TEST_P(TextTableFault, IsTheDocumentsFirstFault) {
     FixturePackage fixture("en-GB");
     fixture.write("translations/en-GB/templates.json", GetParam().content);
-    auto package = VoicePackage::load(fixture.folder());
-    package.input().trigger = "GPS_SIGNAL_LOST";
     try {
-        package.get_text_output();
+        VoicePackage::load(fixture.folder());
         ADD_FAILURE() << "no error";
     } catch (const PackageError& e) {
         EXPECT_EQ(e.file(), "translations/en-GB/templates.json");

@@ -10,7 +10,7 @@
 
 #include "config/rules.hpp"
 #include "content/reachable.hpp"
-#include "packages/common_keys.hpp"
+#include "package_check.hpp"
 #include "routespeak/json_binding.hpp"
 #include "support/packages.hpp"
 #include "support/ssml.hpp"
@@ -30,67 +30,10 @@ json read(const fs::path& path) {
 // `keys.json` next to its tables: {"extra": [ids its own hooks read],
 // "absent": [common ids it does not hold]}.
 std::set<std::string> expected_keys(const fs::path& data) {
-    std::set<std::string> expected(testing::kCommonKeys.begin(), testing::kCommonKeys.end());
     const fs::path own = data / "keys.json";
-    if (!fs::exists(own)) {
-        return expected;
-    }
-    const json keys = read(own);
-    for (const auto& id : keys.value("extra", json::array())) {
-        expected.insert(id.get<std::string>());
-    }
-    for (const auto& id : keys.value("absent", json::array())) {
-        expected.erase(id.get<std::string>());
-    }
-    return expected;
-}
-
-const std::set<std::string> kTemplatePlaceholders = {
-    "TURN_KEEP", "NEXT_TURN_KEEP", "DIRECTION", "NEXT_DIRECTION", "DISTANCE", "GOAL", "NEXT_GOAL",
-    "SIDE", "HIGHWAY", "NEXT_HIGHWAY", "TAKE_NTH_EXIT", "NEXT_TAKE_NTH_EXIT", "EXIT", "NEXT_EXIT",
-    "LANDMARK", "NEXT_LANDMARK", "IMMEDIATELY", "AGAIN", "LANE", "NEXT_LANE", "MOVE", "NEXT_MOVE",
-    "ROUTE", "NEXT_ROUTE", "STREET", "NEXT_STREET", "SIGNPOST", "NEXT_SIGNPOST"};
-
-const std::set<std::string> kPlatformNames = {"AUDIO", "PAUSE", "LANGUAGE", "BEGIN_PHONEME",
-                                              "BEGIN_LANGUAGE", "BEGIN_PHONEME_DEFAULT",
-                                              "END_PHONEME", "END_LANGUAGE", "BEGIN_ADDRESS",
-                                              "END_ADDRESS"};
-
-// Every "{NAME}" is one of the 28 and every "<...>" a well-formed platform
-// placeholder; gives the faults found.
-std::vector<std::string> check_marks(const std::string& text) {
-    std::vector<std::string> faults;
-    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-        std::size_t end = open + 1;
-        while (end < text.size() && ((text[end] >= 'A' && text[end] <= 'Z') || text[end] == '_')) ++end;
-        if (end > open + 1 && end < text.size() && text[end] == '}') {
-            const std::string name = text.substr(open + 1, end - open - 1);
-            if (!kTemplatePlaceholders.count(name)) faults.push_back("unknown placeholder {" + name + "}");
-        } else {
-            faults.push_back("stray \"{\"");
-        }
-    }
-    if (text.find('}') != std::string::npos &&
-        std::count(text.begin(), text.end(), '}') != std::count(text.begin(), text.end(), '{')) {
-        faults.push_back("stray \"}\"");
-    }
-    for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
-        const std::size_t close = text.find('>', open);
-        if (close == std::string::npos) {
-            faults.push_back("unclosed \"<\"");
-            break;
-        }
-        const std::string inner = text.substr(open + 1, close - open - 1);
-        const std::string name = inner.substr(0, inner.find(':'));
-        const bool has_param = inner.find(':') != std::string::npos;
-        const bool parametrized = name == "AUDIO" || name == "PAUSE" || name == "LANGUAGE" ||
-                                  name == "BEGIN_PHONEME" || name == "BEGIN_LANGUAGE";
-        if (!kPlatformNames.count(name) || has_param != parametrized ||
-            (has_param && inner.size() == name.size() + 1) || inner.find('<') != std::string::npos) {
-            faults.push_back("malformed platform placeholder <" + inner + ">");
-        }
-    }
-    return faults;
+    const std::optional<json> keys = fs::exists(own) ? std::optional<json>(read(own)) : std::nullopt;
+    const std::vector<std::string> ids = expected_phrase_ids(keys ? &*keys : nullptr, own.string());
+    return {ids.begin(), ids.end()};
 }
 
 class PackageGate : public ::testing::TestWithParam<std::string> {
@@ -141,8 +84,7 @@ TEST_P(PackageGate, ClausesAreExactlyTheFifteen) {
     std::set<std::string> ids;
     for (const auto& [id, text] : clauses.items()) {
         ids.insert(id);
-        for (const auto& fault : check_marks(text.get<std::string>())) ADD_FAILURE() << id << ": " << fault;
-        EXPECT_EQ(text.get<std::string>().find("{DISTANCE}"), std::string::npos) << id;
+        for (const auto& fault : mark_faults(text.get<std::string>(), TextKind::clause)) ADD_FAILURE() << id << ": " << fault;
     }
     const std::set<std::string> expected = {
         "nav.clause.TURN_KEEP.move", "nav.clause.TURN_KEEP.lane", "nav.clause.TURN_KEEP.lane-move",
@@ -162,7 +104,7 @@ TEST_P(PackageGate, VariablesHoldTheKeySet) {
     for (const auto& [id, text] : variables.items()) {
         ids.insert(id);
         if (text.is_string()) {
-            for (const auto& fault : check_marks(text.get<std::string>())) ADD_FAILURE() << id << ": " << fault;
+            for (const auto& fault : mark_faults(text.get<std::string>(), TextKind::phrase)) ADD_FAILURE() << id << ": " << fault;
             EXPECT_FALSE(text.get<std::string>().empty()) << id;
         }
     }
@@ -177,7 +119,7 @@ TEST_P(PackageGate, TemplatesHoldOnlyKnownMarks) {
     for (const auto& [id, text] : templates.items()) {
         ASSERT_TRUE(text.is_string()) << id;
         EXPECT_FALSE(text.get<std::string>().empty()) << id;
-        for (const auto& fault : check_marks(text.get<std::string>())) ADD_FAILURE() << id << ": " << fault;
+        for (const auto& fault : mark_faults(text.get<std::string>())) ADD_FAILURE() << id << ": " << fault;
         EXPECT_TRUE(has_again || text.get<std::string>().find("{AGAIN}") == std::string::npos)
             << id << ": {AGAIN} without the row nav.variable.again";
     }
@@ -318,13 +260,28 @@ TEST(GateSentences, FindsFaults) {
 }
 
 TEST(GateMarks, FindsFaults) {
-    EXPECT_TRUE(check_marks("{TURN_KEEP} <AUDIO:x.wav> <PAUSE:30> <END_PHONEME>").empty());
-    EXPECT_FALSE(check_marks("{TURN}").empty());
-    EXPECT_FALSE(check_marks("{turn").empty());
-    EXPECT_FALSE(check_marks("<AUDIO>").empty());
-    EXPECT_FALSE(check_marks("<END_PHONEME:x>").empty());
-    EXPECT_FALSE(check_marks("<BEEP:1>").empty());
-    EXPECT_FALSE(check_marks("a } b").empty());
+    struct Case {
+        const char* text;
+        TextKind kind;
+        bool sound;
+    };
+    for (const Case& c : {
+             Case{"{TURN_KEEP} <AUDIO:x.wav> <PAUSE:30> <END_PHONEME>", TextKind::template_text, true},
+             Case{"{NEXT_STREET} {DISTANCE} {AGAIN}", TextKind::template_text, true},
+             Case{"{TURN}", TextKind::template_text, false},
+             Case{"{NEXT_DISTANCE}", TextKind::template_text, false},
+             Case{"{turn", TextKind::template_text, false},
+             Case{"<AUDIO>", TextKind::template_text, false},
+             Case{"<END_PHONEME:x>", TextKind::template_text, false},
+             Case{"<BEEP:1>", TextKind::template_text, false},
+             Case{"a } b", TextKind::template_text, false},
+             Case{"onto {STREET}", TextKind::clause, true},
+             Case{"{MOVE} in {DISTANCE}", TextKind::clause, false},
+             Case{"immediately", TextKind::phrase, true},
+             Case{"{IMMEDIATELY}", TextKind::phrase, false},
+         }) {
+        EXPECT_EQ(mark_faults(c.text, c.kind).empty(), c.sound) << c.text;
+    }
 }
 
 }  // namespace
