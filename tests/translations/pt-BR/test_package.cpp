@@ -31,7 +31,7 @@ TEST(PtBrSentences, AreSpokenExactly) {
         {kExitTowardsRoute, "Em 1,5 quilômetros, mantenha-se à esquerda para pegar a saída 9 sentido A34."},
         {kRoundaboutThenCloseTurn, "Na rotatória, pegue a segunda saída e logo em seguida vire à direita."},
         {kRoundaboutThenTurn, "Na rotatória, pegue a segunda saída e em seguida vire à direita."},
-        {kRoundaboutThenWaypoint, "Na rotatória, pegue a terceira saída e logo em seguida você chegará ao seu ponto intermediário."},
+        {kRoundaboutThenWaypoint, "Na rotatória, pegue a terceira saída e em seguida você chegará ao seu ponto intermediário."},
         {kDestinationOnTheRight, "Em 800 metros, você chegará ao seu destino, à sua direita."},
         {kAtWaypoint, "Você chegou ao seu ponto intermediário."},
     });
