@@ -13,7 +13,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "پس از 500 متر از خط سمت چپ استفاده کنید تا از خروجی خارج شوید."},
         EventCase{"TwoRightLanesTowardsASign",
                   R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"street_road_class": "HIGHWAY", "next_street_road_class": "STREET", "id": "LEAVE_HIGHWAY", "turn": "KEEP_RIGHT", "dist_to": 2000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "2", "lane_information": [0, 1, 1], "signpost_direction": [{"text": "Karaj", "language_code": "en"}]}})",
-                  "پس از 2 کیلومتر از دو خط سمت راست استفاده کنید تا از خروجی خارج شوید به سمت Karaj."},
+                  "پس از 2 کیلومتر به سمت Karaj از دو خط سمت راست استفاده کنید تا از خروجی خارج شوید."},
         EventCase{"LaneAfterAMilePhrase",
                   R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"street_road_class": "HIGHWAY", "next_street_road_class": "STREET", "id": "LEAVE_HIGHWAY", "turn": "KEEP_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5", "lane_information": [1, 0, 0]}})",
                   "پس از نیم مایل از خط سمت چپ تا از خروجی خارج شوید."},
@@ -34,10 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "پس از 1 کیلومتر به چپ بپیچید."},
         EventCase{"RouteWithoutSignpost",
                   R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"street_road_class": "HIGHWAY", "next_street_road_class": "STREET", "id": "LEAVE_HIGHWAY", "turn": "KEEP_LEFT", "dist_to": 2000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "2", "route": [{"text": "M40", "language_code": "en"}], "next_route": [{"text": "A34", "language_code": "en"}]}})",
-                  "پس از 2 کیلومتر در سمت چپ برانید تا از خروجی خارج شوید به سمت A34،."},
+                  "پس از 2 کیلومتر به سمت A34، در سمت چپ برانید تا از خروجی خارج شوید."},
         EventCase{"WaypointThenTurn",
                   R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "STOPOVER", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10", "side_of_destination": "LEFT"}, "maneuver_2": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "JUNCTION", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}})",
-                  "به نقطه جهت\u200cیابی رسیدید. سمت چپ شما است. به مسیر ادامه دهید و سپس به راست بپیچید."})),
+                  "به نقطه جهت\u200cیابی رسیدید. سمت چپ شما است. سپس به راست بپیچید."})),
     event_case_name);
 
 }  // namespace
