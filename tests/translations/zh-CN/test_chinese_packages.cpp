@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChineseSentences,
     ::testing::Values(
         SentenceCase{"cn_continue", "zh-CN", kContinue, "半英里后，靠右行驶，继续在上海方向的G2行驶。"},
-        SentenceCase{"hk_continue", "zh-HK", kContinue, "前面半英哩，靠右，繼續喺G2往上海。"},
+        SentenceCase{"hk_continue", "zh-HK", kContinue, "前面半英哩，靠右，喺G2往上海繼續行。"},
         SentenceCase{"tw_continue", "zh-TW", kContinue, "前方零點五英里，靠右行駛，繼續在G2的上海行駛。"},
         SentenceCase{"cn_empty_signpost", "zh-CN", kLeave, "1.5 公里后，靠左行驶，从出口驶出，前往方向的S20。"},
         SentenceCase{"hk_empty_signpost", "zh-HK", kLeave, "前面1.5 公里，靠左，由出口出，往S20，。"},
