@@ -10,7 +10,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values("bg-BG"), ::testing::Values(
         EventCase{"OnTheStreet",
                   R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 150, "dist_unit": "METERS", "dist_to_unit_string": "150", "turn": "QUITE_RIGHT", "next_street": [{"text": "Витошка", "language_code": "bg"}]}})",
-                  "След 100 и 50 метра завийте надясно по Витошка."},
+                  "След 100 и 50 метра завийте надясно, за да поемете по Витошка."},
         EventCase{"OneKilometer",
                   R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 1000, "dist_unit": "KILOMETER", "dist_to_unit_string": "1", "turn": "QUITE_LEFT"}})",
                   "След един километър завийте наляво."},
