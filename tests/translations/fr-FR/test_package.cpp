@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "UTURN", "street_road_class": "STREET", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
                   "Après 300 mètres, prenez la deuxième sortie au rond-point puis faites demi-tour."},
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
-                  "Après 300 mètres, prenez la troisième sortie au rond-point et vous atteindrez votre point d'étape."}));
+                  "Après 300 mètres, prenez la troisième sortie au rond-point puis vous atteindrez votre point d'étape."}));
 
 }  // namespace
 }  // namespace routespeak
