@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Boul. St Laurent", "language_code": "fr"}]}})",
                   "Après 300 mètres, tournez à droite sur Boul. Saint Laurent."},
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
-                  "Après 300 mètres, prenez la troisième sortie au rond-point. Vous arriverez ensuite à votre étape."}));
+                  "Après 300 mètres, au rond-point, prenez la troisième sortie. Vous arriverez ensuite à votre étape."}));
 
 }  // namespace
 }  // namespace routespeak
