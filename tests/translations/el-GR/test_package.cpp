@@ -54,7 +54,7 @@ TEST(ElGrSentences, AreSpokenExactly) {
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "STOPOVER",
             "street_road_class": "STREET", "next_street_road_class": "STREET",
             "side_of_destination": "RIGHT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}})",
-         "Σε 200 μέτρα, θα φτάσετε στον ενδιάμεσο σταθμό σας. Ο ενδιάμεσος σταθμός σας θα βρίσκεται στα δεξιά σας."},
+         "Σε 200 μέτρα, θα φτάσετε στον ενδιάμεσο σταθμό σας, στα δεξιά σας."},
         {R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "END",
             "street_road_class": "STREET", "next_street_road_class": "STREET",
             "side_of_destination": "LEFT", "dist_to": 50, "dist_unit": "METERS", "dist_to_unit_string": "50"}})",
