@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "بعد كيلومترين، الزم اليسار لسلوك المخرج نحو A34،."},
         EventCase{"WaypointThenTurn",
                   R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "STOPOVER", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10", "side_of_destination": "LEFT"}, "maneuver_2": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "JUNCTION", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}})",
-                  "لقد وصلت إلى نقطة التوقف، وهي على يسارك. تابع السير، ثم انعطف يميناً."},
+                  "لقد وصلت إلى نقطة التوقف، وهي على يسارك. ثم انعطف يميناً."},
         EventCase{"PhoneticNameInTts01",
                   R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "tts01"}, "maneuver_1": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "JUNCTION", "turn": "LIGHT_RIGHT", "dist_to": 250, "dist_unit": "METERS", "dist_to_unit_string": "250", "next_street": [{"text": "Rue de Rivoli", "language_code": "fr"}], "next_street_phoneme_nt_sampa": "\"Ry d@ Ri.\"vOli", "next_street_phoneme_nt_sampa_lang": "fr"}})",
                   "بعد 250 متر، انعطف قليلاً إلى اليمين في \\tn=address\\\\lang=FRF\\\\toi=nts:\"Rue de Rivoli\"\\\"Ry d@ Ri.\"vOli\\toi=orth\\\\lang=GFA\\\\tn=normal\\."})),
