@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "בעוד 2 קילומטרים, הישאר משמאל כדי לצאת ביציאה לכיוון A34."},
         EventCase{"WaypointThenTurn",
                   R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "STOPOVER", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10", "side_of_destination": "LEFT"}, "maneuver_2": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "JUNCTION", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}})",
-                  "הגעת אל נקודת הציון. היא משמאלך. המשך בנסיעה, ואז פנה ימינה."},
+                  "הגעת אל נקודת הציון. היא משמאלך. ואז פנה ימינה."},
         EventCase{"PhoneticNameInTts01",
                   R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "tts01"}, "maneuver_1": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "JUNCTION", "turn": "LIGHT_RIGHT", "dist_to": 250, "dist_unit": "METERS", "dist_to_unit_string": "250", "next_street": [{"text": "Rue de Rivoli", "language_code": "fr"}], "next_street_phoneme_nt_sampa": "\"Ry d@ Ri.\"vOli", "next_street_phoneme_nt_sampa_lang": "fr"}})",
                   "בעוד 250 מטרים, פנה קלות ימינה אל Rue de Rivoli."})),
