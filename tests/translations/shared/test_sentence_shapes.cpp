@@ -1,11 +1,19 @@
 // Sentence shapes that a navigation voice must not get wrong: an exit named
 // while the driver stays on the road, two roundabouts read as one, a bare
 // roundabout exit, a street inside a purpose, the side of a goal far ahead,
-// and pairs joined the way the language's voices join them.
+// and pairs joined the way the language's voices join them; and, in every
+// package, the street of a turn said before the motorway it leads to, no
+// exit where the driver stays on the road, no "immediately" where a landmark
+// of the second maneuver says where or the roundabout just entered is left.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "config/rules.hpp"
+#include "content/reachable.hpp"
 #include "routespeak/json_binding.hpp"
 #include "support/packages.hpp"
 
@@ -81,6 +89,100 @@ TEST_P(SentenceShapes, ReadAsTheVoiceSaysThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, SentenceShapes, ::testing::ValuesIn(kShapes));
+
+// The same shapes in every package, checked over the example of every
+// reachable id whatever the language's words: the package's own phrases
+// and the host's names are looked for in the sentence it speaks.
+const std::vector<PromptExample>& examples() {
+    static const std::vector<PromptExample> all = prompt_examples(RulesTable::from_json(
+        nlohmann::json::parse(std::ifstream(testing::source_dir() / "data/config/rules.json"))));
+    return all;
+}
+
+// The parts of an id: time, action, purpose, information, and the second
+// maneuver's action, purpose and information ("-" for a single maneuver).
+struct IdParts {
+    std::string first;   // "A.P.I"
+    std::string second;  // "NA.NP.NI"
+    std::string action;
+    std::string next_action;
+};
+
+std::optional<IdParts> id_parts(const std::string& id) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0, dot; from <= id.size(); from = dot + 1) {
+        dot = id.find('.', from);
+        if (dot == std::string::npos) dot = id.size();
+        parts.push_back(id.substr(from, dot - from));
+    }
+    if (parts.size() != 8) {
+        return std::nullopt;
+    }
+    return IdParts{parts[2] + "." + parts[3] + "." + parts[4],
+                   parts[5] + "." + parts[6] + "." + parts[7], parts[2], parts[5]};
+}
+
+class EveryPackageShapes : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryPackageShapes, KeepTheFrameConventions) {
+    const nlohmann::json variables = nlohmann::json::parse(std::ifstream(
+        testing::source_dir() / "data/translations" / GetParam() / "variables.json"));
+    const std::string motorways[] = {variables.value("nav.variable.HIGHWAY.regular", ""),
+                                     variables.value("nav.variable.HIGHWAY.urban", "")};
+    const std::string immediately = variables.value("nav.variable.immediately", "");
+    auto package = testing::load_package(GetParam());
+    for (const PromptExample& example : examples()) {
+        const std::optional<IdParts> id = id_parts(example.prompt_id);
+        if (!id) {
+            continue;
+        }
+        const bool joins_by_a_street = id->first.rfind("turnkeep.tojoin.direction-highway", 0) == 0;
+        const bool continues = id->first == "turnkeep.tocontinue.direction-exit";
+        const bool second_landmark = id->second.size() >= 8 &&
+                                     id->second.compare(id->second.size() - 8, 8, "landmark") == 0;
+        const bool leaves_the_roundabout_entered =
+            id->action == "enterroundabout" && id->next_action == "takeexit";
+        if (!joins_by_a_street && !continues && !second_landmark && !leaves_the_roundabout_entered) {
+            continue;
+        }
+        apply_event(package.input(), example.event);
+        package.input().voice_settings->insert_or_assign("tts_output_format", "raw");
+        package.get_text_output();
+        ASSERT_TRUE(package.last_call_wrote()) << example.prompt_id;
+        const std::string& sentence = package.result_list().at(0);
+        SCOPED_TRACE(example.prompt_id + ": " + sentence);
+        const nlohmann::json& first = example.event["maneuver_1"];
+        if (joins_by_a_street && first.contains("next_street")) {
+            // The street is the turn's: said before the motorway is joined.
+            std::size_t motorway = std::string::npos;
+            for (const std::string& phrase : motorways) {
+                if (!phrase.empty()) motorway = std::min(motorway, sentence.find(phrase));
+            }
+            ASSERT_NE(motorway, std::string::npos) << "no motorway phrase";
+            EXPECT_LT(sentence.find(first["next_street"][0]["text"].get<std::string>()), motorway)
+                << "the street comes after the motorway";
+        }
+        if (continues) {
+            // No exit is named where the driver stays on the road.
+            EXPECT_EQ(sentence.find(first["exit_name"][0]["text"].get<std::string>()),
+                      std::string::npos)
+                << "an exit named while the driver continues";
+        }
+        if ((second_landmark || leaves_the_roundabout_entered) && !immediately.empty()) {
+            // The landmark says where; the roundabout just entered is left
+            // at its own exit: "immediately" would mislead.
+            EXPECT_EQ(sentence.find(immediately), std::string::npos) << "\"immediately\" said";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, EveryPackageShapes,
+                         ::testing::ValuesIn(testing::language_codes()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace routespeak
