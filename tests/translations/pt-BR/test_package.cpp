@@ -32,7 +32,7 @@ TEST(PtBrSentences, AreSpokenExactly) {
         {kRoundaboutThenCloseTurn, "Na rotatória, pegue a segunda saída e logo em seguida vire à direita."},
         {kRoundaboutThenTurn, "Na rotatória, pegue a segunda saída e em seguida vire à direita."},
         {kRoundaboutThenWaypoint, "Na rotatória, pegue a terceira saída e em seguida você chegará ao seu ponto intermediário."},
-        {kDestinationOnTheRight, "Em 800 metros, você chegará ao seu destino, à sua direita."},
+        {kDestinationOnTheRight, "Em 800 metros, seu destino estará à sua direita."},
         {kAtWaypoint, "Você chegou ao seu ponto intermediário."},
     });
 }
