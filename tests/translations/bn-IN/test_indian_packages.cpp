@@ -121,14 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {
                  "300 মিটার পরে, ডানদিকে ঘুরুন, তারপর বাঁদিকে ঘুরুন।",
                  "300 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಬಲಕ್ಕೆ ತಿರುಗಿ, ನಂತರ ಎಡಕ್ಕೆ ತಿರುಗಿ.",
-                 "300 മീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക, തുടർന്ന് ഇടത്തേക്ക് തിരിയുക.",
+                 "300 മീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക. തുടർന്ന് ഇടത്തേക്ക് തിരിയുക.",
                  "300 మీటర్లు వెళ్లిన తర్వాత, కుడి వైపుకు తిరగండి, ఆ తర్వాత ఎడమ వైపుకు తిరగండి."}},
         SpokenCase{"PairCloseSaysImmediately",
                  R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 100, "dist_unit": "METERS", "dist_to_unit_string": "100"}})",
                  {
                  "300 মিটার পরে, ডানদিকে ঘুরুন, তারপর সঙ্গে সঙ্গে বাঁদিকে ঘুরুন।",
                  "300 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಬಲಕ್ಕೆ ತಿರುಗಿ, ನಂತರ ತಕ್ಷಣ ಎಡಕ್ಕೆ ತಿರುಗಿ.",
-                 "300 മീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക, തുടർന്ന് ഉടൻ തന്നെ ഇടത്തേക്ക് തിരിയുക.",
+                 "300 മീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക. തുടർന്ന് ഉടൻ തന്നെ ഇടത്തേക്ക് തിരിയുക.",
                  "300 మీటర్లు వెళ్లిన తర్వాత, కుడి వైపుకు తిరగండి, ఆ తర్వాత వెంటనే ఎడమ వైపుకు తిరగండి."}},
         SpokenCase{"LaneAndMoveTowardsASignpost",
                  R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "KEEP_LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200", "lane_information": [1, 1, 0, 0], "signpost_direction": [{"text": "Oxford", "language_code": "en"}]}})",
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {
                  "আপনার মধ্যবর্তী গন্তব্য এসে গেছে, আপনার ডানদিকে।",
                  "ನೀವು ಮಧ್ಯಂತರ ನಿಲ್ದಾಣ ತಲುಪಿದ್ದೀರಿ, ಅದು ನಿಮ್ಮ ಬಲಭಾಗದಲ್ಲಿ ಇದೆ.",
-                 "ഇടത്താവളം എത്തി, നിങ്ങളുടെ വലതുവശത്ത്.",
+                 "ഇടത്താവളം നിങ്ങളുടെ വലതുവശത്ത് ആണ്.",
                  "మీరు మజిలీ వద్దకు చేరుకున్నారు, అది మీ కుడి వైపున ఉంది."}},
         SpokenCase{"SpeedWarnerIsTheBeepAlone",
                  R"({"trigger": "SPEED_WARNER", "audio_files_path_absolute": "/usr/share/routespeak/audio"})",
