@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"WaypointReachedOnTheRight",
                  R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "STOPOVER", "street_road_class": "STREET", "next_street_road_class": "STREET", "side_of_destination": "RIGHT", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}})",
                  {
-                 "আপনার মধ্যবর্তী গন্তব্য এসে গেছে, আপনার ডানদিকে।",
+                 "মধ্যবর্তী গন্তব্য আপনার ডানদিকে।",
                  "ನೀವು ಮಧ್ಯಂತರ ನಿಲ್ದಾಣ ತಲುಪಿದ್ದೀರಿ, ಅದು ನಿಮ್ಮ ಬಲಭಾಗದಲ್ಲಿ ಇದೆ.",
                  "ഇടത്താവളം നിങ്ങളുടെ വലതുവശത്ത് ആണ്.",
                  "మీరు మజిలీ వద్దకు చేరుకున్నారు, అది మీ కుడి వైపున ఉంది."}},
