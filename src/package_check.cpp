@@ -288,11 +288,11 @@ std::vector<std::string> expected_phrase_ids(const nlohmann::json* keys, const s
     return {ids.begin(), ids.end()};
 }
 
-void check_language_tables(const TextTable& templates, const LanguageTables& tables,
+void check_language_tables(const LanguageTables& tables,
                            const std::vector<std::string>& expected_phrases,
                            const std::string& keys_file) {
     const bool has_again = tables.variables.text("nav.variable.again") != nullptr;
-    templates.for_each([&](const std::string& id, const std::string& text) {
+    tables.templates.for_each([&](const std::string& id, const std::string& text) {
         throw_first_fault(tables.templates_file, id, text, TextKind::template_text);
         if (!has_again && text.find("{AGAIN}") != std::string::npos) {
             throw PackageError(tables.templates_file, id,

@@ -35,7 +35,7 @@ std::vector<std::string> expected_phrase_ids(const nlohmann::json* keys, const s
 // template, clause or phrase with a fault of its marks or empty, a clause id
 // missing or unknown, a phrase id missing (but a roundabout exit's, which is
 // then not spoken) or not expected, "{AGAIN}" without its phrase.
-void check_language_tables(const TextTable& templates, const LanguageTables& tables,
+void check_language_tables(const LanguageTables& tables,
                            const std::vector<std::string>& expected_phrases,
                            const std::string& keys_file);
 

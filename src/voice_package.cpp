@@ -177,17 +177,14 @@ struct VoicePackage::Impl final : LanguageSource {
     InputTable input;
     RulesTable rules;
 
-    struct Language {
-        std::optional<TextTable> templates;
-        std::optional<LanguageTables> tables;
-    };
-    std::map<std::string, Language, std::less<>> languages;
+    // Each language's tables, loaded and checked together on first use.
+    std::map<std::string, LanguageTables, std::less<>> languages;
     std::map<std::string, TextTable, std::less<>> formats;
     std::string language_code;  // of the call in progress
     std::string manifest_language_code;  // as the manifest set it
     // The entry of `languages` for `language_code`, once checked: calls in
     // one language find their tables without a lookup.
-    Language* current = nullptr;
+    const LanguageTables* current = nullptr;
     // The entry of `formats` last used, found again without a lookup.
     const TextTable* current_format = nullptr;
     std::string_view current_format_name;  // its key in `formats`
@@ -232,41 +229,24 @@ struct VoicePackage::Impl final : LanguageSource {
     // The tables of the call's language, loaded and checked together on
     // first use: a defect of any of them fails the first use of the
     // language (the load, for the manifest's language), never a sentence.
-    Language& current_language() {
+    const LanguageTables& current_language() {
         if (current == nullptr) {
             check_language_code();
-            auto [it, added] = languages.try_emplace(language_code);
-            if (added) {
-                try {
-                    load_language(it->second);
-                } catch (...) {
-                    languages.erase(it);
-                    throw;
-                }
+            auto it = languages.find(language_code);
+            if (it == languages.end()) {
+                it = languages.emplace(language_code, load_language()).first;
             }
             current = &it->second;
         }
         return *current;
     }
 
-    void load_language(Language& language) {
-        const std::string_view code(language_code);
-        language.templates = text_table(
-            loader, {std::string_view("translations"), code, std::string_view("templates")});
-        language.tables = load_tables();
-        const auto keys = {std::string_view("translations"), code, std::string_view("keys")};
-        const std::optional<nlohmann::json> own_keys = loader.try_load(keys);
-        check_language_tables(*language.templates, *language.tables,
-                              expected_phrase_ids(own_keys ? &*own_keys : nullptr,
-                                                  module_label(keys)),
-                              module_label(keys));
-    }
+    const TextTable& templates() override { return current_language().templates; }
 
-    const TextTable& templates() override { return *current_language().templates; }
+    const LanguageTables& tables() override { return current_language(); }
 
-    const LanguageTables& tables() override { return *current_language().tables; }
-
-    LanguageTables load_tables() const {
+    // The call's language, read and checked.
+    LanguageTables load_language() const {
         const Mods* mods = find_language_mods(language_code);
         if (mods == nullptr) {
             throw PackageError("translations/" + language_code + "/mods", "",
@@ -282,8 +262,16 @@ struct VoicePackage::Impl final : LanguageSource {
         tables.variables = variables_table(loader.load(variables), module_label(variables));
         tables.clauses_file = module_label(clauses);
         tables.clauses = text_table(loader, clauses);
-        tables.templates_file = module_label({"translations", code, "templates"});
+        const auto templates = {std::string_view("translations"), code,
+                                std::string_view("templates")};
+        tables.templates_file = module_label(templates);
+        tables.templates = text_table(loader, templates);
         tables.mods = mods;
+        const auto keys = {std::string_view("translations"), code, std::string_view("keys")};
+        const std::optional<nlohmann::json> own_keys = loader.try_load(keys);
+        check_language_tables(
+            tables, expected_phrase_ids(own_keys ? &*own_keys : nullptr, module_label(keys)),
+            module_label(keys));
         return tables;
     }
 

@@ -92,7 +92,7 @@ void drop_unspoken_distance(MessageTable& message, const LanguageTables& tables)
     }
     // The unit's phrase id, written on the stack: the check runs on every
     // announcement with a distance.
-    static constexpr std::string_view kPrefix = "nav.variable.UNIT.";
+    constexpr std::string_view kPrefix = kUnitPhrasePrefix;
     std::array<char, 64> buffer;
     std::string long_id;
     std::string_view id;

@@ -59,6 +59,10 @@ struct DirectionElement {
     std::optional<Word> preposition_id;  // set by selection only
 };
 
+// The phrase id of a distance unit is this prefix and the unit
+// ("nav.variable.UNIT.meters").
+inline constexpr std::string_view kUnitPhrasePrefix = "nav.variable.UNIT.";
+
 // The distance of a maneuver.
 struct Distance {
     Distance() noexcept {}

@@ -12,7 +12,7 @@ namespace routespeak {
 
 namespace {
 
-constexpr std::string_view kUnitPrefix = "nav.variable.UNIT.";
+constexpr std::string_view kUnitPrefix = kUnitPhrasePrefix;
 
 bool is_text(std::optional<std::string_view> value, std::string_view text) {
     return value && *value == text;
