@@ -176,6 +176,49 @@ TEST_P(EveryPackageShapes, KeepTheFrameConventions) {
     }
 }
 
+// Marks left side by side once blanks are set aside (", ," or ", ."): what
+// an empty phrase between two commas leaves behind.
+std::size_t mark_runs(const std::string& sentence) {
+    static const std::string kMarks[] = {",", ".", ";", "\u060c", "\uff0c", "\u3001", "\u3002"};
+    std::string bare;
+    for (const char c : sentence) {
+        if (c != ' ') bare += c;
+    }
+    std::size_t runs = 0;
+    for (std::size_t at = 0; at < bare.size(); ++at) {
+        for (const std::string& mark : kMarks) {
+            if (bare.compare(at, mark.size(), mark) != 0) continue;
+            for (const std::string& next : kMarks) {
+                if (bare.compare(at + mark.size(), next.size(), next) == 0) ++runs;
+            }
+        }
+    }
+    return runs;
+}
+
+TEST_P(EveryPackageShapes, ASecondManeuverFurtherOffLeavesNoGap) {
+    // A second maneuver beyond the close distance has no "immediately"
+    // phrase: the frame must read as well without it.
+    auto package = testing::load_package(GetParam());
+    for (const PromptExample& example : examples()) {
+        if (!example.event.contains("maneuver_2")) {
+            continue;
+        }
+        const auto speak = [&](const nlohmann::json& event) {
+            apply_event(package.input(), event);
+            package.input().voice_settings->insert_or_assign("tts_output_format", "raw");
+            package.get_text_output();
+            return package.last_call_wrote() ? package.result_list().at(0) : std::string();
+        };
+        nlohmann::json further = example.event;
+        further["maneuver_2"]["dist_to"] = 400;
+        further["maneuver_2"]["dist_to_unit_string"] = "400";
+        const std::string close = speak(example.event);
+        const std::string off = speak(further);
+        EXPECT_LE(mark_runs(off), mark_runs(close)) << example.prompt_id << ": " << off;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Packages, EveryPackageShapes,
                          ::testing::ValuesIn(testing::language_codes()),
                          [](const auto& info) {
