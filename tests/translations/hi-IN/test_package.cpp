@@ -60,7 +60,7 @@ TEST(HiInSentences, AreSpokenExactly) {
             "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "KEEP_LEFT",
             "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200",
             "lane_information": [1, 1, 0, 0], "signpost_direction": [{"text": "Agra", "language_code": "en"}]}})",
-         "200 मीटर बाद, Agra की ओर बाईं ओर की दो लेनों का इस्तेमाल करें और बाईं ओर रहें ब\u095dें।"},
+         "200 मीटर बाद, बाईं ओर की दो लेनों का इस्तेमाल करें और बाईं ओर रहें बढ़ें और Agra की ओर जाएँ।"},
         // A second maneuver that is not close: one blank where the empty
         // "immediately" stood.
         {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION",
@@ -75,14 +75,14 @@ TEST(HiInSentences, AreSpokenExactly) {
             "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300",
             "next_street": [{"text": "Station Road", "language_code": "en"}],
             "next_street_phoneme_nt_sampa": "\"steI.S@n \"r@Ud", "next_street_phoneme_nt_sampa_lang": "en"}})",
-         "300 मीटर बाद, Station Road पर दाएँ मु\u095cें।"},
+         "300 मीटर बाद, दाएँ मुड़ें और Station Road पर जाएँ।"},
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "ssml"},
             "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET",
             "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300",
             "next_street": [{"text": "Station Road", "language_code": "en"}],
             "next_street_phoneme_nt_sampa": "steIS@n", "next_street_phoneme_nt_sampa_lang": "en"}})",
-         "300 मीटर बाद, <lang xml:lang=\"ENG\"><phoneme alphabet=\"nts\" ph=\"steIS@n\" "
-         "orthmode=\"ignorepunct\">Station Road</phoneme></lang> पर दाएँ मु\u095cें।"},
+         "300 मीटर बाद, दाएँ मु\u095cें और <lang xml:lang=\"ENG\"><phoneme alphabet=\"nts\" "
+         "ph=\"steIS@n\" orthmode=\"ignorepunct\">Station Road</phoneme></lang> पर जाएँ।"},
     });
 }
 
