@@ -104,15 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EsMxSentences,
     ::testing::Values(
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_route": [{"text": "B4", "language_code": "es"}]}})",
-                  "En 300 metros, gire a la derecha sobre la Be 4."},
+                  "En 300 metros, gire a la derecha y siga sobre la Be 4."},
         // Mexican names get the Spanish abbreviation rules.
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "500", "next_street": [{"text": "Unid. Hab. Norte", "language_code": "es"}]}})",
-                  "En 500 metros, gire a la izquierda sobre Unidad Habitacional Norte."},
+                  "En 500 metros, gire a la izquierda y siga sobre Unidad Habitacional Norte."},
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
                   "En media milla, gire a la izquierda."},
         // A phonetic transcription keeps its bytes.
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "tts01"}, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_route": [{"text": "B4", "language_code": "es"}], "next_route_phoneme_nt_sampa": "a.\"B4il", "next_route_phoneme_nt_sampa_lang": "es"}})",
-                  "En 300 metros, gire a la derecha sobre la \x1b\\tn=address\\\x1b\\toi=nts:\"B4\"\\a.\"B4il\x1b\\toi=orth\\\x1b\\tn=normal\\."},
+                  "En 300 metros, gire a la derecha y siga sobre la \x1b\\tn=address\\\x1b\\toi=nts:\"B4\"\\a.\"B4il\x1b\\toi=orth\\\x1b\\tn=normal\\."},
         testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
                   "En 200 metros, gire a la izquierda y después inmediatamente gire a la derecha."}));
 
