@@ -67,13 +67,13 @@ TEST(IdIdSentences, AreSpokenExactly) {
             "turn": "QUITE_RIGHT", "dist_to": 1500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5",
             "next_street": [{"text": "Jalan Sudirman", "language_code": "id"}],
             "next_street_phoneme_nt_sampa": "dZalan sudirman", "next_street_phoneme_nt_sampa_lang": "id"}})",
-         "Setelah 1,5 kilometer, belok kanan ke Jalan Sudirman."},
+         "Setelah 1,5 kilometer, belok kanan untuk melaju ke Jalan Sudirman."},
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "tts01"},
             "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET",
             "turn": "QUITE_RIGHT", "dist_to": 1500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5",
             "next_street": [{"text": "Orchard Road", "language_code": "en"}],
             "next_street_phoneme_nt_sampa": "O:tS@d r@Ud", "next_street_phoneme_nt_sampa_lang": "en"}})",
-         "Setelah 1,5 kilometer, belok kanan ke \x1B\\tn=address\\\x1B\\lang=ENG\\\x1B\\toi=nts:"
+         "Setelah 1,5 kilometer, belok kanan untuk melaju ke \x1B\\tn=address\\\x1B\\lang=ENG\\\x1B\\toi=nts:"
          "\"Orchard Road\"\\O:tS@d r@Ud\x1B\\toi=orth\\\x1B\\lang=IDI\\\x1B\\tn=normal\\."},
         // The distance of a followed road is not after "Setelah": its point
         // stays.
