@@ -62,7 +62,7 @@ TEST(PtPtSentences, AreSpokenExactly) {
         {kHalfMile, "Dentro de meia milha, vire à esquerda."},
         {kTwoAndAHalfMiles, "Dentro de duas milhas e meia, vire à esquerda."},
         {kHalfOfOneMile, "Dentro de 0,5 milha, vire à esquerda."},
-        {kExitTowardsRoute, "Dentro de 1,5 quilómetros, mantenha-se à esquerda para seguir pela saída 9 em direção a A34."},
+        {kExitTowardsRoute, "Dentro de 1,5 quilómetros, mantenha-se à esquerda para apanhar a saída 9 em direção a A34."},
         {kRoundaboutThenCloseTurn, "Na rotunda, vire na segunda saída e, em seguida, vire à direita imediatamente."},
         {kRoundaboutThenTurn, "Na rotunda, vire na segunda saída e, em seguida, vire à direita."},
         {kRoundaboutThenWaypoint, "Na rotunda, vire na terceira saída e, em seguida, chegará ao seu ponto de escala."},
