@@ -166,20 +166,28 @@ inline void expect_rewrites(const std::string& language_code, std::span<const Se
     }
 }
 
-// Each event spoken by a package of its own, just loaded.
-inline void expect_events(const std::string& language_code, std::span<const EventCase> cases) {
+// How the events of a table meet the package: each on a package of its own,
+// just loaded, or one after the other on the same input record (an event
+// that sets a few values then changes the one before).
+enum class Record { fresh, kept };
+
+inline void expect_events(const std::string& language_code, std::span<const EventCase> cases,
+                          Record record = Record::fresh) {
+    std::optional<VoicePackage> package;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const EventCase& c = cases[i];
-        VoicePackage package = load_package(language_code);
-        apply_event(package.input(), nlohmann::json::parse(c.event));
-        package.get_text_output();
-        if (!package.last_call_wrote() || package.result_list().size() != 1) {
+        if (!package || record == Record::fresh) {
+            package.emplace(load_package(language_code));
+        }
+        apply_event(package->input(), nlohmann::json::parse(c.event));
+        package->get_text_output();
+        if (!package->last_call_wrote() || package->result_list().size() != 1) {
             ADD_FAILURE() << language_code << " event " << i << ": no sentence for " << c.event;
             continue;
         }
-        const std::string& sentence = package.result_list()[0];
+        const std::string& sentence = package->result_list()[0];
         EXPECT_EQ(sentence, c.sentence) << language_code << " event " << i << " ("
-                                        << package.last_prompt_id().value_or("-") << "): " << c.event << "; "
+                                        << package->last_prompt_id().value_or("-") << "): " << c.event << "; "
                                         << difference(c.sentence, sentence);
     }
 }
@@ -194,8 +202,9 @@ inline void expect_distances(const std::string& language_code, std::initializer_
 inline void expect_rewrites(const std::string& language_code, std::initializer_list<SentenceCase> cases) {
     expect_rewrites(language_code, std::span(cases.begin(), cases.size()));
 }
-inline void expect_events(const std::string& language_code, std::initializer_list<EventCase> cases) {
-    expect_events(language_code, std::span(cases.begin(), cases.size()));
+inline void expect_events(const std::string& language_code, std::initializer_list<EventCase> cases,
+                          Record record = Record::fresh) {
+    expect_events(language_code, std::span(cases.begin(), cases.size()), record);
 }
 
 // The hooks registered for a language code.
