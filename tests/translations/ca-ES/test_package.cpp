@@ -3,78 +3,66 @@
 
 #include <gtest/gtest.h>
 
-#include "translations/package_rows.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
-class CaEsDistance : public ::testing::TestWithParam<testing::DistanceCase> {};
-
-TEST_P(CaEsDistance, HasADecimalComma) { testing::expect_distance_phrase("ca-ES", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CaEsDistance,
-    ::testing::Values(testing::DistanceCase{"1.5", "nav.variable.UNIT.kilometers", "1,5 quilòmetres"},
-                      testing::DistanceCase{"300", "nav.variable.UNIT.meters", "300 metres"},
-                      testing::DistanceCase{"1", "nav.variable.UNIT.kilometer", "1 quilòmetre"},
-                      testing::DistanceCase{"0.30", "nav.variable.UNIT.miles", "0,30 milles"},
-                      testing::DistanceCase{"1.2.3", "nav.variable.UNIT.meters", "1,2.3 metres"},
-                      testing::DistanceCase{"0.5", "nav.variable.UNIT.furlongs", "0,5"}));
-
-class CaEsRewrites : public ::testing::TestWithParam<testing::RewriteCase> {};
-
-TEST_P(CaEsRewrites, FitTheFrameToThePhrase) {
-    EXPECT_EQ(testing::mods_of("ca-ES").apply_language_specific_mods(GetParam().in), GetParam().out);
+TEST(CaEsDistance, HasADecimalComma) {
+    testing::expect_distances("ca-ES", {
+        {"1.5", "kilometers", "1,5 quilòmetres"},
+        {"300", "meters", "300 metres"},
+        {"1", "kilometer", "1 quilòmetre"},
+        {"0.30", "miles", "0,30 milles"},
+        {"1.2.3", "meters", "1,2.3 metres"},
+        {"0.5", "furlongs", "0,5"},
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Elision, CaEsRewrites,
-    ::testing::Values(
-        testing::RewriteCase{"després de 1 quilòmetre", "després d'un quilòmetre"},
+TEST(CaEsRewrites, FitTheFrameToThePhrase) {
+    testing::expect_rewrites("ca-ES", {
+        // Elision
+        {"després de 1 quilòmetre", "després d'un quilòmetre"},
         // The number is spoken "un" whatever the unit, as the rule gives it.
-        testing::RewriteCase{"després de 1 milla", "després d'un milla"},
-        testing::RewriteCase{"després de un quart de milla", "després d'un quart de milla"},
-        testing::RewriteCase{"després de una milla i mitja", "després d'una milla i mitja"},
-        testing::RewriteCase{"al llarg de 1 quilòmetre", "al llarg d'un quilòmetre"},
-        testing::RewriteCase{"de 1 quilòmetre", "d'un quilòmetre"},
-        testing::RewriteCase{"Plaça de 1 de Maig", "Plaça d'un de Maig"},
-        testing::RewriteCase{"<PAUSE:10>de 1 km", "<PAUSE:10>d'un km"},
+        {"després de 1 milla", "després d'un milla"},
+        {"després de un quart de milla", "després d'un quart de milla"},
+        {"després de una milla i mitja", "després d'una milla i mitja"},
+        {"al llarg de 1 quilòmetre", "al llarg d'un quilòmetre"},
+        {"de 1 quilòmetre", "d'un quilòmetre"},
+        {"Plaça de 1 de Maig", "Plaça d'un de Maig"},
+        {"<PAUSE:10>de 1 km", "<PAUSE:10>d'un km"},
         // Near misses stay.
-        testing::RewriteCase{"després de 10 metres", "després de 10 metres"},
-        testing::RewriteCase{"després de 1,5 quilòmetres", "després de 1,5 quilòmetres"},
-        testing::RewriteCase{"De 1 quilòmetre", "De 1 quilòmetre"},
-        testing::RewriteCase{"després de mitja milla", "després de mitja milla"},
-        testing::RewriteCase{"després de dues milles i mitja", "després de dues milles i mitja"},
-        testing::RewriteCase{"de 1", "de 1"},
+        {"després de 10 metres", "després de 10 metres"},
+        {"després de 1,5 quilòmetres", "després de 1,5 quilòmetres"},
+        {"De 1 quilòmetre", "De 1 quilòmetre"},
+        {"després de mitja milla", "després de mitja milla"},
+        {"després de dues milles i mitja", "després de dues milles i mitja"},
+        {"de 1", "de 1"},
         // "de" must start a word.
-        testing::RewriteCase{"per Zona Verde 1 Nord", "per Zona Verde 1 Nord"},
-        testing::RewriteCase{"per Verde un carrer", "per Verde un carrer"},
-        testing::RewriteCase{"per Mercède una plaça", "per Mercède una plaça"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    GoalAgreement, CaEsRewrites,
-    ::testing::Values(
-        testing::RewriteCase{"La punt intermig és a la dreta.", "El punt intermig és a la dreta."},
-        testing::RewriteCase{"haureu arribat a la vostra punt intermig.", "haureu arribat al vostre punt intermig."},
-        testing::RewriteCase{"haureu arribat a la vostra destinació.", "haureu arribat a la vostra destinació."},
-        testing::RewriteCase{"la punt intermig", "la punt intermig"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    WordOrder, CaEsRewrites,
-    ::testing::Values(
-        testing::RewriteCase{"i després immediatament gireu a la dreta", "i després gireu immediatament a la dreta"},
-        testing::RewriteCase{"i després immediatament continueu recte", "i després continueu immediatament recte"},
-        testing::RewriteCase{"i després immediatament seguiu pel mig", "i després seguiu immediatament pel mig"},
-        testing::RewriteCase{"i després immediatament useu el carril", "i després useu immediatament el carril"},
-        testing::RewriteCase{"i després immediatament  gireu a la dreta", "i després immediatament  gireu a la dreta"},
-        testing::RewriteCase{"i després  gireu a la dreta", "i després  gireu a la dreta"},
+        {"per Zona Verde 1 Nord", "per Zona Verde 1 Nord"},
+        {"per Verde un carrer", "per Verde un carrer"},
+        {"per Mercède una plaça", "per Mercède una plaça"},
+        // Goal agreement
+        {"La punt intermig és a la dreta.", "El punt intermig és a la dreta."},
+        {"haureu arribat a la vostra punt intermig.", "haureu arribat al vostre punt intermig."},
+        {"haureu arribat a la vostra destinació.", "haureu arribat a la vostra destinació."},
+        {"la punt intermig", "la punt intermig"},
+        // Word order
+        {"i després immediatament gireu a la dreta", "i després gireu immediatament a la dreta"},
+        {"i després immediatament continueu recte", "i després continueu immediatament recte"},
+        {"i després immediatament seguiu pel mig", "i després seguiu immediatament pel mig"},
+        {"i després immediatament useu el carril", "i després useu immediatament el carril"},
+        {"i després immediatament  gireu a la dreta", "i després immediatament  gireu a la dreta"},
+        {"i després  gireu a la dreta", "i després  gireu a la dreta"},
         // Placeholders, their parameters and phoneme spans are never edited.
-        testing::RewriteCase{"per <BEGIN_PHONEME:de 1 x>Carrer de 1 Maig<END_PHONEME> de 1 km",
-                             "per <BEGIN_PHONEME:de 1 x>Carrer de 1 Maig<END_PHONEME> d'un km"},
-        testing::RewriteCase{"<AUDIO:de 1 .wav>.", "<AUDIO:de 1 .wav>."}));
+        {"per <BEGIN_PHONEME:de 1 x>Carrer de 1 Maig<END_PHONEME> de 1 km",
+            "per <BEGIN_PHONEME:de 1 x>Carrer de 1 Maig<END_PHONEME> d'un km"},
+        {"<AUDIO:de 1 .wav>.", "<AUDIO:de 1 .wav>."},
+    });
+}
 
 // The rows the package's tables fix, byte for byte.
-constexpr testing::FixedRow kCaEsRows[] = {
+constexpr testing::FixedText kCaEsRows[] = {
     {"skin", "language", "Catalan"},
     {"skin", "language_id", "62"},
     {"skin", "language_loc", "Català"},
@@ -120,35 +108,32 @@ constexpr testing::FixedRow kCaEsRows[] = {
     {"templates", "nav.-.enterroundabout.-.-.-.-.-", "entreu a la rotonda."},
 };
 
-TEST(CaEsPackage, HoldsItsFixedRows) { testing::expect_fixed_rows("ca-ES", kCaEsRows); }
+TEST(CaEsPackage, HoldsItsFixedRows) { testing::expect_fixed_texts("ca-ES", kCaEsRows); }
 
-class CaEsSentences : public ::testing::TestWithParam<testing::SpokenCase> {};
-
-TEST_P(CaEsSentences, AreSpokenExactly) { testing::expect_spoken("ca-ES", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CaEsSentences,
-    ::testing::Values(
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETER", "dist_to_unit_string": "1"}})",
-                  "Després d'un quilòmetre, gireu a l'esquerra."},
+TEST(CaEsSentences, AreSpokenExactly) {
+    testing::expect_events("ca-ES", {
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETER", "dist_to_unit_string": "1"}})",
+            "Després d'un quilòmetre, gireu a l'esquerra."},
         // The speed signal: the full stop follows the audio control text.
-        testing::SpokenCase{R"({"trigger": "SPEED_WARNER", "audio_files_path_absolute": "/data/audio", "voice_settings": {"tts_output_format": "raw"}})",
-                  "\x1b\\audio=\"/data/audio/speeding_beep22K.wav\"\\."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5"}})",
-                  "Després de 1,5 quilòmetres, gireu a l'esquerra."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.25"}})",
-                  "Després d'un quart de milla, gireu a l'esquerra."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
-                  "Després de mitja milla, gireu a l'esquerra."},
+        {R"({"trigger": "SPEED_WARNER", "audio_files_path_absolute": "/data/audio", "voice_settings": {"tts_output_format": "raw"}})",
+            "\x1b\\audio=\"/data/audio/speeding_beep22K.wav\"\\."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5"}})",
+            "Després de 1,5 quilòmetres, gireu a l'esquerra."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.25"}})",
+            "Després d'un quart de milla, gireu a l'esquerra."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
+            "Després de mitja milla, gireu a l'esquerra."},
         // A Spanish name gets the Spanish abbreviation rules in the Catalan package too.
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Calle 5 S", "language_code": "es"}]}})",
-                  "Després de 300 metres, gireu a la dreta i continueu per Calle 5 Sur."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
-                  "Després de 300 metres, agafeu la tercera sortida a la rotonda i després arribareu al vostre punt intermig."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
-                  "Després de 300 metres, agafeu la segona sortida a la rotonda i després gireu immediatament a la dreta."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "KEEP_LEFT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40", "lane_information": [1, 0, 0]}})",
-                  "Després de 300 metres, agafeu la segona sortida a la rotonda i després useu immediatament el carril de l'esquerra i seguiu per l'esquerra."}));
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Calle 5 S", "language_code": "es"}]}})",
+            "Després de 300 metres, gireu a la dreta i continueu per Calle 5 Sur."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
+            "Després de 300 metres, agafeu la tercera sortida a la rotonda i després arribareu al vostre punt intermig."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
+            "Després de 300 metres, agafeu la segona sortida a la rotonda i després gireu immediatament a la dreta."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "KEEP_LEFT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40", "lane_information": [1, 0, 0]}})",
+            "Després de 300 metres, agafeu la segona sortida a la rotonda i després useu immediatament el carril de l'esquerra i seguiu per l'esquerra."},
+    });
+}
 
 }  // namespace
 }  // namespace routespeak

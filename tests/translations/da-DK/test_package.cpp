@@ -2,36 +2,31 @@
 // language's tables must hold exactly.
 #include <gtest/gtest.h>
 
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& danish() {
-    static VoicePackage package = load_package("da-DK");
-    return package;
-}
-
 TEST(DaDkHooks, DistanceHasTheDecimalComma) {
-    expect_distances(danish(), {
-        {"0.5", "nav.variable.UNIT.kilometers", "0,5 kilometer"},
-        {"1.25", "nav.variable.UNIT.kilometers", "1,25 kilometer"},
-        {"1", "nav.variable.UNIT.kilometer", "1 kilometer"},
-        {"300", "nav.variable.UNIT.meters", "300 meter"},
-        {"2", "nav.variable.UNIT.miles", "2 miles"},
-        {"0.3", "nav.variable.UNIT.miles", "0,3 miles"},
-        {"500", "nav.variable.UNIT.feet", "500 feet"},
-        {"1.2.3", "nav.variable.UNIT.meters", "1,2.3 meter"},
-        {".5", "nav.variable.UNIT.meters", ".5 meter"},
-        {"0,5", "nav.variable.UNIT.kilometers", "0,5 kilometer"},
+    expect_distances("da-DK", {
+        {"0.5", "kilometers", "0,5 kilometer"},
+        {"1.25", "kilometers", "1,25 kilometer"},
+        {"1", "kilometer", "1 kilometer"},
+        {"300", "meters", "300 meter"},
+        {"2", "miles", "2 miles"},
+        {"0.3", "miles", "0,3 miles"},
+        {"500", "feet", "500 feet"},
+        {"1.2.3", "meters", "1,2.3 meter"},
+        {".5", "meters", ".5 meter"},
+        {"0,5", "kilometers", "0,5 kilometer"},
         // A unit without a row: the distance text alone.
-        {"0.5", "nav.variable.UNIT.furlongs", "0,5"}});
+        {"0.5", "furlongs", "0,5"}});
 }
 
 TEST(DaDkHooks, DestinationOpeningALaterSentenceIsDefinite) {
-    expect_rewrites(danish(), {
+    expect_rewrites("da-DK", {
         {"Drej til højre. mål er foran dig.", "Drej til højre. Målet er foran dig."},
         {"Du er fremme. mål er på din venstre side. Du er fremme. mål er foran dig.",
          "Du er fremme. Målet er på din venstre side. Du er fremme. Målet er foran dig."},
@@ -53,7 +48,7 @@ TEST(DaDkHooks, DestinationOpeningALaterSentenceIsDefinite) {
 
 // Whole events, spoken in the ssml format.
 TEST(DaDkSentences, AreSpokenExactly) {
-    expect_sentences(danish(), {
+    expect_events("da-DK", {
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "END",
             "street_road_class": "STREET", "next_street_road_class": "STREET",
             "side_of_destination": "RIGHT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}})",
@@ -78,7 +73,14 @@ TEST(DaDkSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(DaDkTables, HoldTheFixedRowsExactly) {
-    expect_rows("da-DK", {
+    expect_fixed_texts("da-DK", {
+        {"skin", "language", "Danish"},
+        {"skin", "language_id", "37"},
+        {"skin", "language_loc", "dansk"},
+        {"skin", "LocalizedType", "talesyntese"},
+        {"skin", "language_code", "da-DK"},
+        {"skin", "ngLangCode", "dan"},
+        {"skin", "marc_code", "DAN"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "på {ROUTE} mod {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "ind på {ROUTE} mod {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "{ROUTE} mod {SIGNPOST}"},
@@ -126,10 +128,6 @@ TEST(DaDkTables, HoldTheFixedRowsExactly) {
         {"templates", "nav.-.enterroundabout.-.-.-.-.-", "Kør ind i rundkørslen."},
         {"templates", "nav.-.exitroundabout.-.-.arrive.-.goal", "{TAKE_NTH_EXIT} i rundkørslen, hvorefter du vil nå dit {NEXT_GOAL}."},
     });
-}
-
-TEST(DaDkPackage, LoadsItsManifest) {
-    expect_manifest("da-DK", {"Danish", "37", "dansk", "talesyntese", "dan", "DAN"});
 }
 
 }  // namespace

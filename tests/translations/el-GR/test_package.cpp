@@ -2,32 +2,27 @@
 // subject, and the rows the language's tables must hold exactly.
 #include <gtest/gtest.h>
 
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& greek() {
-    static VoicePackage package = load_package("el-GR");
-    return package;
-}
-
 TEST(ElGrHooks, DistanceHasTheDecimalComma) {
-    expect_distances(greek(), {
-        {"0.5", "nav.variable.UNIT.kilometers", "0,5 χιλιόμετρα"},
-        {"1.5", "nav.variable.UNIT.kilometers", "1,5 χιλιόμετρα"},
-        {"25", "nav.variable.UNIT.meters", "25 μέτρα"},
-        {"1", "nav.variable.UNIT.kilometer", "1 χιλιόμετρο"},
-        {"0.5", "nav.variable.UNIT.mile", "0,5 μίλι"},
-        {"300", "nav.variable.UNIT.yards", "300 γιάρδες"},
-        {"1.2.3", "nav.variable.UNIT.meters", "1,2.3 μέτρα"},
-        {"0.5", "nav.variable.UNIT.furlongs", "0,5"}});
+    expect_distances("el-GR", {
+        {"0.5", "kilometers", "0,5 χιλιόμετρα"},
+        {"1.5", "kilometers", "1,5 χιλιόμετρα"},
+        {"25", "meters", "25 μέτρα"},
+        {"1", "kilometer", "1 χιλιόμετρο"},
+        {"0.5", "mile", "0,5 μίλι"},
+        {"300", "yards", "300 γιάρδες"},
+        {"1.2.3", "meters", "1,2.3 μέτρα"},
+        {"0.5", "furlongs", "0,5"}});
 }
 
 TEST(ElGrHooks, GoalIsNominativeAsTheSubject) {
-    expect_rewrites(greek(), {
+    expect_rewrites("el-GR", {
         {"Ο προορισμό σας θα βρίσκεται στα δεξιά σας.", "Ο προορισμός σας θα βρίσκεται στα δεξιά σας."},
         {"Ο ενδιάμεσο σταθμό σας θα βρίσκεται μπροστά σας.",
          "Ο ενδιάμεσος σταθμός σας θα βρίσκεται μπροστά σας."},
@@ -50,7 +45,7 @@ TEST(ElGrHooks, GoalIsNominativeAsTheSubject) {
 
 // Whole events, spoken in the ssml format.
 TEST(ElGrSentences, AreSpokenExactly) {
-    expect_sentences(greek(), {
+    expect_events("el-GR", {
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "STOPOVER",
             "street_road_class": "STREET", "next_street_road_class": "STREET",
             "side_of_destination": "RIGHT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}})",
@@ -72,7 +67,14 @@ TEST(ElGrSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(ElGrTables, HoldTheFixedRowsExactly) {
-    expect_rows("el-GR", {
+    expect_fixed_texts("el-GR", {
+        {"skin", "language", "Greek"},
+        {"skin", "language_id", "25"},
+        {"skin", "language_loc", "ελληνικά"},
+        {"skin", "LocalizedType", "announced street names"},
+        {"skin", "language_code", "el-GR"},
+        {"skin", "ngLangCode", "gre"},
+        {"skin", "marc_code", "GRE"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "στον {ROUTE} προς {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "στον {ROUTE} προς {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "{ROUTE} προς {SIGNPOST}"},
@@ -98,10 +100,6 @@ TEST(ElGrTables, HoldTheFixedRowsExactly) {
         {"variables", "nav.variable.UNIT.miles", "μίλια"},
         {"variables", "nav.variable.UNIT.yards", "γιάρδες"},
     });
-}
-
-TEST(ElGrPackage, LoadsItsManifest) {
-    expect_manifest("el-GR", {"Greek", "25", "ελληνικά", "announced street names", "gre", "GRE"});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "translations/package_rows.hpp"
+#include "support/package_tables.hpp"
 #include "translations/spanish_mods.hpp"
 
 namespace routespeak {
@@ -12,65 +12,58 @@ namespace {
 
 using testing::mods_of;
 
-class SpanishDistance : public ::testing::TestWithParam<testing::DistanceCase> {};
-
-TEST_P(SpanishDistance, HasADecimalComma) { testing::expect_distance_phrase("es-AR", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpanishDistance,
-    ::testing::Values(testing::DistanceCase{"0.3", "nav.variable.UNIT.miles", "0,3 millas"},
-                      testing::DistanceCase{"1.5", "nav.variable.UNIT.kilometers", "1,5 kilómetros"},
-                      testing::DistanceCase{"300", "nav.variable.UNIT.meters", "300 metros"},
-                      testing::DistanceCase{"0.5", "nav.variable.UNIT.mile", "0,5 milla"},
-                      // Digits come out as the host wrote them.
-                      testing::DistanceCase{"2.50", "nav.variable.UNIT.kilometers", "2,50 kilómetros"},
-                      testing::DistanceCase{"1.2.3", "nav.variable.UNIT.meters", "1,2.3 metros"},
-                      testing::DistanceCase{".5", "nav.variable.UNIT.meters", ".5 metros"},
-                      // A unit without a row: the distance alone.
-                      testing::DistanceCase{"0.5", "nav.variable.UNIT.furlongs", "0,5"}));
-
-class SpanishConjunction : public ::testing::TestWithParam<testing::RewriteCase> {};
-
-TEST_P(SpanishConjunction, FitsTheWordAfterIt) {
-    EXPECT_EQ(mods_of("es-AR").apply_language_specific_mods(GetParam().in), GetParam().out);
+TEST(SpanishDistance, HasADecimalComma) {
+    testing::expect_distances("es-AR", {
+        {"0.3", "miles", "0,3 millas"},
+        {"1.5", "kilometers", "1,5 kilómetros"},
+        {"300", "meters", "300 metros"},
+        {"0.5", "mile", "0,5 milla"},
+        // Digits come out as the host wrote them.
+        {"2.50", "kilometers", "2,50 kilómetros"},
+        {"1.2.3", "meters", "1,2.3 metros"},
+        {".5", "meters", ".5 metros"},
+        // A unit without a row: the distance alone.
+        {"0.5", "furlongs", "0,5"},
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpanishConjunction,
-    ::testing::Values(
-        testing::RewriteCase{"Madrid y Ibiza", "Madrid e Ibiza"},
-        testing::RewriteCase{"Madrid y isla", "Madrid e isla"},
-        testing::RewriteCase{"Madrid e Toledo", "Madrid y Toledo"},
+TEST(SpanishConjunction, FitsTheWordAfterIt) {
+    testing::expect_rewrites("es-AR", {
+        {"Madrid y Ibiza", "Madrid e Ibiza"},
+        {"Madrid y isla", "Madrid e isla"},
+        {"Madrid e Toledo", "Madrid y Toledo"},
         // "hi" calls for "e", also where it opens a diphthong, as the rule says.
-        testing::RewriteCase{"Fuego y hielo", "Fuego e hielo"},
-        testing::RewriteCase{"Fuego e hielo", "Fuego e hielo"},
-        testing::RewriteCase{"Calle y Hita", "Calle e Hita"},
-        testing::RewriteCase{"Calle e HITA", "Calle y HITA"},
-        testing::RewriteCase{"Calle e Íñigo", "Calle y Íñigo"},
-        testing::RewriteCase{"Salida e 5", "Salida y 5"},
-        testing::RewriteCase{"Salida e Hospital", "Salida y Hospital"},
+        {"Fuego y hielo", "Fuego e hielo"},
+        {"Fuego e hielo", "Fuego e hielo"},
+        {"Calle y Hita", "Calle e Hita"},
+        {"Calle e HITA", "Calle y HITA"},
+        {"Calle e Íñigo", "Calle y Íñigo"},
+        {"Salida e 5", "Salida y 5"},
+        {"Salida e Hospital", "Salida y Hospital"},
         // White space around a rewritten conjunction becomes one blank each side.
-        testing::RewriteCase{"Calle  y\tIsla", "Calle e Isla"},
-        testing::RewriteCase{"rotonda e  después gire en U.", "rotonda y después gire en U."},
-        testing::RewriteCase{"rotonda e inmediatamente después gire en U.",
-                     "rotonda e inmediatamente después gire en U."},
+        {"Calle  y\tIsla", "Calle e Isla"},
+        {"rotonda e  después gire en U.", "rotonda y después gire en U."},
+        {"rotonda e inmediatamente después gire en U.",
+            "rotonda e inmediatamente después gire en U."},
         // The word after a conjunction is no conjunction itself.
-        testing::RewriteCase{"a e y Isla", "a y y Isla"},
+        {"a e y Isla", "a y y Isla"},
         // Near misses stay as written, white space included.
-        testing::RewriteCase{"Calle Y Isla", "Calle Y Isla"},
-        testing::RewriteCase{"Calle E  Toledo", "Calle E  Toledo"},
-        testing::RewriteCase{"y Isla", "y Isla"},
-        testing::RewriteCase{"Calle,y Isla", "Calle,y Isla"},
-        testing::RewriteCase{"Calle e  .", "Calle e  ."},
-        testing::RewriteCase{"Calle e", "Calle e"},
-        testing::RewriteCase{"Calle e <PAUSE:300>", "Calle e <PAUSE:300>"},
-        testing::RewriteCase{"Calle ye Isla", "Calle ye Isla"},
+        {"Calle Y Isla", "Calle Y Isla"},
+        {"Calle E  Toledo", "Calle E  Toledo"},
+        {"y Isla", "y Isla"},
+        {"Calle,y Isla", "Calle,y Isla"},
+        {"Calle e  .", "Calle e  ."},
+        {"Calle e", "Calle e"},
+        {"Calle e <PAUSE:300>", "Calle e <PAUSE:300>"},
+        {"Calle ye Isla", "Calle ye Isla"},
         // Placeholders, their parameters and phoneme spans are never edited.
-        testing::RewriteCase{"hacia <BEGIN_PHONEME:\"ka.Le i \"i.sla>Calle y Isla<END_PHONEME> y Isla",
-                     "hacia <BEGIN_PHONEME:\"ka.Le i \"i.sla>Calle y Isla<END_PHONEME> e Isla"},
-        testing::RewriteCase{"<BEGIN_PHONEME_DEFAULT>Fuego e Tierra<END_PHONEME>",
-                     "<BEGIN_PHONEME_DEFAULT>Fuego e Tierra<END_PHONEME>"},
-        testing::RewriteCase{"<AUDIO:a y i.wav>", "<AUDIO:a y i.wav>"}));
+        {"hacia <BEGIN_PHONEME:\"ka.Le i \"i.sla>Calle y Isla<END_PHONEME> y Isla",
+            "hacia <BEGIN_PHONEME:\"ka.Le i \"i.sla>Calle y Isla<END_PHONEME> e Isla"},
+        {"<BEGIN_PHONEME_DEFAULT>Fuego e Tierra<END_PHONEME>",
+            "<BEGIN_PHONEME_DEFAULT>Fuego e Tierra<END_PHONEME>"},
+        {"<AUDIO:a y i.wav>", "<AUDIO:a y i.wav>"},
+    });
+}
 
 TEST(SpanishHooks, ChooseTheConjunctionByTheWord) {
     using routespeak::spanish::handle_spanish_and_word;
@@ -82,7 +75,7 @@ TEST(SpanishHooks, ChooseTheConjunctionByTheWord) {
 }
 
 // The rows the package's tables fix, byte for byte.
-constexpr testing::FixedRow kEsArRows[] = {
+constexpr testing::FixedText kEsArRows[] = {
     {"skin", "language", "Spanish (Argentina)"},
     {"skin", "language_id", "26"},
     {"skin", "language_loc", "Español (Argentina)"},
@@ -126,25 +119,22 @@ constexpr testing::FixedRow kEsArRows[] = {
     {"templates", "nav.-.enterroundabout.-.-.-.-.-", "Entre en la rotonda."},
 };
 
-TEST(EsArPackage, HoldsItsFixedRows) { testing::expect_fixed_rows("es-AR", kEsArRows); }
+TEST(EsArPackage, HoldsItsFixedRows) { testing::expect_fixed_texts("es-AR", kEsArRows); }
 
-class EsArSentences : public ::testing::TestWithParam<testing::SpokenCase> {};
-
-TEST_P(EsArSentences, AreSpokenExactly) { testing::expect_spoken("es-AR", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EsArSentences,
-    ::testing::Values(
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5", "next_street": [{"text": "Av. Rivadavia y Irigoyen", "language_code": "es"}]}})",
-                  "En 1,5 kilómetros, doble a la izquierda hacia Av. Rivadavia e Irigoyen."},
+TEST(EsArSentences, AreSpokenExactly) {
+    testing::expect_events("es-AR", {
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5", "next_street": [{"text": "Av. Rivadavia y Irigoyen", "language_code": "es"}]}})",
+            "En 1,5 kilómetros, doble a la izquierda hacia Av. Rivadavia e Irigoyen."},
         // A close second maneuver after a roundabout: "e inmediatamente después".
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
-                  "En 300 metros, tome la segunda salida en la rotonda e inmediatamente después doble a la derecha."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
+            "En 300 metros, tome la segunda salida en la rotonda e inmediatamente después doble a la derecha."},
         // A far one: "y después".
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "UTURN", "street_road_class": "STREET", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
-                  "En 300 metros, tome la segunda salida en la rotonda y después gire en U."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 150, "dist_unit": "METERS", "dist_to_unit_string": "150", "natural_guidance": {"stop_sign": {"count": 1, "importance": 10, "dist_to_first_element": 60}}}})",
-                  "Doble a la derecha en la próxima señal de Pare."}));
+        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "UTURN", "street_road_class": "STREET", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
+            "En 300 metros, tome la segunda salida en la rotonda y después gire en U."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 150, "dist_unit": "METERS", "dist_to_unit_string": "150", "natural_guidance": {"stop_sign": {"count": 1, "importance": 10, "dist_to_first_element": 60}}}})",
+            "Doble a la derecha en la próxima señal de Pare."},
+    });
+}
 
 }  // namespace
 }  // namespace routespeak

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "translations/package_rows.hpp"
+#include "support/package_tables.hpp"
 #include "translations/spanish_mods.hpp"
 
 namespace routespeak {
@@ -16,7 +16,7 @@ TEST(EsEsPackage, TakesTheSpanishHooks) {
 }
 
 // The rows the package's tables fix, byte for byte.
-constexpr testing::FixedRow kEsEsRows[] = {
+constexpr testing::FixedText kEsEsRows[] = {
     {"skin", "language", "Spanish"},
     {"skin", "language_id", "30"},
     {"skin", "language_loc", "Español"},
@@ -60,27 +60,24 @@ constexpr testing::FixedRow kEsEsRows[] = {
     {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.direction", "{TAKE_NTH_EXIT} en la rotonda y luego {NEXT_TURN_KEEP} {IMMEDIATELY} {NEXT_DIRECTION}."},
 };
 
-TEST(EsEsPackage, HoldsItsFixedRows) { testing::expect_fixed_rows("es-ES", kEsEsRows); }
+TEST(EsEsPackage, HoldsItsFixedRows) { testing::expect_fixed_texts("es-ES", kEsEsRows); }
 
-class EsEsSentences : public ::testing::TestWithParam<testing::SpokenCase> {};
-
-TEST_P(EsEsSentences, AreSpokenExactly) { testing::expect_spoken("es-ES", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EsEsSentences,
-    ::testing::Values(
+TEST(EsEsSentences, AreSpokenExactly) {
+    testing::expect_events("es-ES", {
         // Spanish names get the Spanish abbreviation rules, French names the French ones.
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5", "next_street": [{"text": "Calle 5 S", "language_code": "es"}]}})",
-                  "En 1,5 kilómetros, gire a la izquierda hacia Calle 5 Sur."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Rue St Denis", "language_code": "fr"}]}})",
-                  "En 300 metros, gire a la derecha hacia Rue Saint Denis."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5", "next_street": [{"text": "Calle 5 S", "language_code": "es"}]}})",
+            "En 1,5 kilómetros, gire a la izquierda hacia Calle 5 Sur."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Rue St Denis", "language_code": "fr"}]}})",
+            "En 300 metros, gire a la derecha hacia Rue Saint Denis."},
         // A name in another orthography, or none, stays as written.
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Calle 5 S", "language_code": "es-ES"}]}})",
-                  "En 300 metros, gire a la derecha hacia Calle 5 S."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
-                  "En 200 metros, gire a la izquierda y luego gire a la derecha inmediatamente."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
-                  "En 300 metros, tome la tercera salida en la rotonda y llegará a su punto intermedio."}));
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Calle 5 S", "language_code": "es-ES"}]}})",
+            "En 300 metros, gire a la derecha hacia Calle 5 S."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
+            "En 200 metros, gire a la izquierda y luego gire a la derecha inmediatamente."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
+            "En 300 metros, tome la tercera salida en la rotonda y llegará a su punto intermedio."},
+    });
+}
 
 }  // namespace
 }  // namespace routespeak

@@ -4,44 +4,39 @@
 
 #include <gtest/gtest.h>
 
-#include "translations/package_rows.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
-class EsMxRoadNumbers : public ::testing::TestWithParam<testing::RewriteCase> {};
-
-TEST_P(EsMxRoadNumbers, StandApartFromTheirLetter) {
-    EXPECT_EQ(testing::mods_of("es-MX").apply_language_specific_mods(GetParam().in), GetParam().out);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EsMxRoadNumbers,
-    ::testing::Values(
-        testing::RewriteCase{"hacia la S10", "hacia la S 10"},
-        testing::RewriteCase{"la M40 y la D2", "la M 40 y la D 2"},
-        testing::RewriteCase{"L-3 y N-23", "L-3 y N-23"},
-        testing::RewriteCase{"s10", "s10"},
-        testing::RewriteCase{"Á10", "Á10"},
-        testing::RewriteCase{"B12", "Be 12"},
-        testing::RewriteCase{"B 12", "Be 12"},
-        testing::RewriteCase{"B   12", "Be 12"},
-        testing::RewriteCase{"B\t12", "Be 12"},
-        testing::RewriteCase{"AB12", "ABe 12"},
-        testing::RewriteCase{"CB 4", "CBe 4"},
-        testing::RewriteCase{"b12", "b12"},
-        testing::RewriteCase{"B-12", "B-12"},
-        testing::RewriteCase{"B", "B"},
-        testing::RewriteCase{"En 300 metros", "En 300 metros"},
-        testing::RewriteCase{"<PAUSE:30>", "<PAUSE:30>"},
+TEST(EsMxRoadNumbers, StandApartFromTheirLetter) {
+    testing::expect_rewrites("es-MX", {
+        {"hacia la S10", "hacia la S 10"},
+        {"la M40 y la D2", "la M 40 y la D 2"},
+        {"L-3 y N-23", "L-3 y N-23"},
+        {"s10", "s10"},
+        {"Á10", "Á10"},
+        {"B12", "Be 12"},
+        {"B 12", "Be 12"},
+        {"B   12", "Be 12"},
+        {"B\t12", "Be 12"},
+        {"AB12", "ABe 12"},
+        {"CB 4", "CBe 4"},
+        {"b12", "b12"},
+        {"B-12", "B-12"},
+        {"B", "B"},
+        {"En 300 metros", "En 300 metros"},
+        {"<PAUSE:30>", "<PAUSE:30>"},
         // Placeholders, their parameters and phoneme spans are never edited.
-        testing::RewriteCase{"<AUDIO:B12.wav>", "<AUDIO:B12.wav>"},
-        testing::RewriteCase{"hacia <BEGIN_PHONEME:a.\"B4il>B4<END_PHONEME> y la B4",
-                     "hacia <BEGIN_PHONEME:a.\"B4il>B4<END_PHONEME> y la Be 4"},
-        testing::RewriteCase{"hacia <BEGIN_PHONEME:B4>a.\"B4il<END_PHONEME> B4",
-                             "hacia <BEGIN_PHONEME:B4>a.\"B4il<END_PHONEME> Be 4"},
-        testing::RewriteCase{"<BEGIN_PHONEME_DEFAULT>S10<END_PHONEME> S10",
-                     "<BEGIN_PHONEME_DEFAULT>S10<END_PHONEME> S 10"}));
+        {"<AUDIO:B12.wav>", "<AUDIO:B12.wav>"},
+        {"hacia <BEGIN_PHONEME:a.\"B4il>B4<END_PHONEME> y la B4",
+            "hacia <BEGIN_PHONEME:a.\"B4il>B4<END_PHONEME> y la Be 4"},
+        {"hacia <BEGIN_PHONEME:B4>a.\"B4il<END_PHONEME> B4",
+            "hacia <BEGIN_PHONEME:B4>a.\"B4il<END_PHONEME> Be 4"},
+        {"<BEGIN_PHONEME_DEFAULT>S10<END_PHONEME> S10",
+            "<BEGIN_PHONEME_DEFAULT>S10<END_PHONEME> S 10"},
+    });
+}
 
 TEST(EsMxPackage, KeepsTheBaseDistanceHook) {
     const Mods& mods = testing::mods_of("es-MX");
@@ -51,7 +46,7 @@ TEST(EsMxPackage, KeepsTheBaseDistanceHook) {
 }
 
 // The rows the package's tables fix, byte for byte.
-constexpr testing::FixedRow kEsMxRows[] = {
+constexpr testing::FixedText kEsMxRows[] = {
     {"skin", "language", "Spanish (Mexico)"},
     {"skin", "language_id", "09"},
     {"skin", "language_loc", "Español (México)"},
@@ -94,27 +89,24 @@ constexpr testing::FixedRow kEsMxRows[] = {
     {"templates", "nav.-.exitroundabout.-.-.makeuturn.-.-", "{TAKE_NTH_EXIT} en la rotonda y después {IMMEDIATELY} gire en U."},
 };
 
-TEST(EsMxPackage, HoldsItsFixedRows) { testing::expect_fixed_rows("es-MX", kEsMxRows); }
+TEST(EsMxPackage, HoldsItsFixedRows) { testing::expect_fixed_texts("es-MX", kEsMxRows); }
 
-class EsMxSentences : public ::testing::TestWithParam<testing::SpokenCase> {};
-
-TEST_P(EsMxSentences, AreSpokenExactly) { testing::expect_spoken("es-MX", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EsMxSentences,
-    ::testing::Values(
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_route": [{"text": "B4", "language_code": "es"}]}})",
-                  "En 300 metros, gire a la derecha y siga sobre la Be 4."},
+TEST(EsMxSentences, AreSpokenExactly) {
+    testing::expect_events("es-MX", {
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_route": [{"text": "B4", "language_code": "es"}]}})",
+            "En 300 metros, gire a la derecha y siga sobre la Be 4."},
         // Mexican names get the Spanish abbreviation rules.
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "500", "next_street": [{"text": "Unid. Hab. Norte", "language_code": "es"}]}})",
-                  "En 500 metros, gire a la izquierda y siga sobre Unidad Habitacional Norte."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
-                  "En media milla, gire a la izquierda."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "500", "next_street": [{"text": "Unid. Hab. Norte", "language_code": "es"}]}})",
+            "En 500 metros, gire a la izquierda y siga sobre Unidad Habitacional Norte."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
+            "En media milla, gire a la izquierda."},
         // A phonetic transcription keeps its bytes.
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "tts01"}, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_route": [{"text": "B4", "language_code": "es"}], "next_route_phoneme_nt_sampa": "a.\"B4il", "next_route_phoneme_nt_sampa_lang": "es"}})",
-                  "En 300 metros, gire a la derecha y siga sobre la \x1b\\tn=address\\\x1b\\toi=nts:\"B4\"\\a.\"B4il\x1b\\toi=orth\\\x1b\\tn=normal\\."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
-                  "En 200 metros, gire a la izquierda y después inmediatamente gire a la derecha."}));
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "tts01"}, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_route": [{"text": "B4", "language_code": "es"}], "next_route_phoneme_nt_sampa": "a.\"B4il", "next_route_phoneme_nt_sampa_lang": "es"}})",
+            "En 300 metros, gire a la derecha y siga sobre la \x1b\\tn=address\\\x1b\\toi=nts:\"B4\"\\a.\"B4il\x1b\\toi=orth\\\x1b\\tn=normal\\."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40"}})",
+            "En 200 metros, gire a la izquierda y después inmediatamente gire a la derecha."},
+    });
+}
 
 }  // namespace
 }  // namespace routespeak

@@ -2,31 +2,26 @@
 // span, and the rows the language's tables must hold exactly.
 #include <gtest/gtest.h>
 
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& finnish() {
-    static VoicePackage package = load_package("fi-FI");
-    return package;
-}
-
 TEST(FiFiHooks, DistanceHasTheDecimalComma) {
-    expect_distances(finnish(), {
-        {"0.5", "nav.variable.UNIT.kilometers", "0,5 kilometriä"},
-        {"25", "nav.variable.UNIT.meters", "25 metriä"},
-        {"1", "nav.variable.UNIT.kilometer", "1 kilometri"},
-        {"150", "nav.variable.UNIT.feet", "150 jalkaa"},
-        {"2.25", "nav.variable.UNIT.miles", "2,25 mailia"},
-        {"1.2.3", "nav.variable.UNIT.meters", "1,2.3 metriä"},
-        {"0.5", "nav.variable.UNIT.furlongs", "0,5"}});
+    expect_distances("fi-FI", {
+        {"0.5", "kilometers", "0,5 kilometriä"},
+        {"25", "meters", "25 metriä"},
+        {"1", "kilometer", "1 kilometri"},
+        {"150", "feet", "150 jalkaa"},
+        {"2.25", "miles", "2,25 mailia"},
+        {"1.2.3", "meters", "1,2.3 metriä"},
+        {"0.5", "furlongs", "0,5"}});
 }
 
 TEST(FiFiHooks, MarkedGoalTakesTheIllative) {
-    expect_rewrites(finnish(), {
+    expect_rewrites("fi-FI", {
         {"|määränpää|.", "määränpäähän."},
         {"|reittipiste|.", "reittipisteeseen."},
         {"|Määränpää|", "Määränpäähän"},
@@ -46,7 +41,7 @@ TEST(FiFiHooks, MarkedGoalTakesTheIllative) {
 
 // Whole events, spoken in the ssml format.
 TEST(FiFiSentences, AreSpokenExactly) {
-    expect_sentences(finnish(), {
+    expect_events("fi-FI", {
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "STOPOVER",
             "street_road_class": "STREET", "next_street_road_class": "STREET",
             "side_of_destination": "RIGHT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}})",
@@ -68,7 +63,14 @@ TEST(FiFiSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(FiFiTables, HoldTheFixedRowsExactly) {
-    expect_rows("fi-FI", {
+    expect_fixed_texts("fi-FI", {
+        {"skin", "language", "Finnish"},
+        {"skin", "language_id", "31"},
+        {"skin", "language_loc", "suomi"},
+        {"skin", "LocalizedType", "puhesynteesi"},
+        {"skin", "language_code", "fi-FI"},
+        {"skin", "ngLangCode", "fin"},
+        {"skin", "marc_code", "FIN"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "tielle {ROUTE} suuntaan {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "tielle {ROUTE} suuntaan {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "{ROUTE} suuntaan {SIGNPOST}"},
@@ -94,10 +96,6 @@ TEST(FiFiTables, HoldTheFixedRowsExactly) {
         {"variables", "nav.variable.UNIT.miles", "mailia"},
         {"variables", "nav.variable.UNIT.yards", "jaardia"},
     });
-}
-
-TEST(FiFiPackage, LoadsItsManifest) {
-    expect_manifest("fi-FI", {"Finnish", "31", "suomi", "puhesynteesi", "fin", "FIN"});
 }
 
 }  // namespace

@@ -4,40 +4,35 @@
 #include <gtest/gtest.h>
 
 #include "translations/french_mods.hpp"
-#include "translations/package_rows.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
-class FrenchDecimalComma : public ::testing::TestWithParam<testing::RewriteCase> {};
-
-TEST_P(FrenchDecimalComma, FollowsAprès) {
-    EXPECT_EQ(testing::mods_of("fr-CA").apply_language_specific_mods(GetParam().in), GetParam().out);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FrenchDecimalComma,
-    ::testing::Values(
-        testing::RewriteCase{"Après 0.5 kilomètres, tournez à gauche.", "Après 0,5 kilomètres, tournez à gauche."},
-        testing::RewriteCase{"Après 2.3 milles", "Après 2,3 milles"},
-        testing::RewriteCase{"Après 0.5\tmille", "Après 0,5\tmille"},
-        testing::RewriteCase{"Après 0.5 km puis Après 1.5 km", "Après 0,5 km puis Après 1,5 km"},
+TEST(FrenchDecimalComma, FollowsAprès) {
+    testing::expect_rewrites("fr-CA", {
+        {"Après 0.5 kilomètres, tournez à gauche.", "Après 0,5 kilomètres, tournez à gauche."},
+        {"Après 2.3 milles", "Après 2,3 milles"},
+        {"Après 0.5\tmille", "Après 0,5\tmille"},
+        {"Après 0.5 km puis Après 1.5 km", "Après 0,5 km puis Après 1,5 km"},
         // The word need not start a word of its own.
-        testing::RewriteCase{"xAprès 0.5 km", "xAprès 0,5 km"},
+        {"xAprès 0.5 km", "xAprès 0,5 km"},
         // One digit on each side of the point, one white-space character each side.
-        testing::RewriteCase{"Après 12.5 kilomètres", "Après 12.5 kilomètres"},
-        testing::RewriteCase{"Après 0.25 kilomètres", "Après 0.25 kilomètres"},
-        testing::RewriteCase{"Après  0.5 kilomètres", "Après  0.5 kilomètres"},
-        testing::RewriteCase{"Après 0.5  kilomètres", "Après 0,5  kilomètres"},
-        testing::RewriteCase{"Après 0.5.", "Après 0.5."},
-        testing::RewriteCase{"Après\u00a00.5 km", "Après\u00a00.5 km"},
-        testing::RewriteCase{"après 0.5 km", "après 0.5 km"},
-        testing::RewriteCase{"APRÈS 0.5 km", "APRÈS 0.5 km"},
-        testing::RewriteCase{"Après 500 mètres", "Après 500 mètres"},
-        testing::RewriteCase{"Suivez la route sur 4.5 kilomètres.", "Suivez la route sur 4.5 kilomètres."},
+        {"Après 12.5 kilomètres", "Après 12.5 kilomètres"},
+        {"Après 0.25 kilomètres", "Après 0.25 kilomètres"},
+        {"Après  0.5 kilomètres", "Après  0.5 kilomètres"},
+        {"Après 0.5  kilomètres", "Après 0,5  kilomètres"},
+        {"Après 0.5.", "Après 0.5."},
+        {"Après\u00a00.5 km", "Après\u00a00.5 km"},
+        {"après 0.5 km", "après 0.5 km"},
+        {"APRÈS 0.5 km", "APRÈS 0.5 km"},
+        {"Après 500 mètres", "Après 500 mètres"},
+        {"Suivez la route sur 4.5 kilomètres.", "Suivez la route sur 4.5 kilomètres."},
         // Placeholders, their parameters and phoneme spans are never edited.
-        testing::RewriteCase{"<BEGIN_PHONEME:Après 0.5 x>Après 0.5 Rue<END_PHONEME> Après 0.5 km",
-                             "<BEGIN_PHONEME:Après 0.5 x>Après 0.5 Rue<END_PHONEME> Après 0,5 km"}));
+        {"<BEGIN_PHONEME:Après 0.5 x>Après 0.5 Rue<END_PHONEME> Après 0.5 km",
+            "<BEGIN_PHONEME:Après 0.5 x>Après 0.5 Rue<END_PHONEME> Après 0,5 km"},
+    });
+}
 
 TEST(FrCaPackage, KeepsTheBaseDistanceHook) {
     EXPECT_EQ(testing::mods_of("fr-CA").get_distance_phrase, &base_get_distance_phrase);
@@ -47,7 +42,7 @@ TEST(FrCaPackage, KeepsTheBaseDistanceHook) {
 }
 
 // The rows the package's tables fix, byte for byte.
-constexpr testing::FixedRow kFrCaRows[] = {
+constexpr testing::FixedText kFrCaRows[] = {
     {"skin", "language", "French (Canada)"},
     {"skin", "language_id", "11"},
     {"skin", "language_loc", "Français (Canada)"},
@@ -95,33 +90,30 @@ constexpr testing::FixedRow kFrCaRows[] = {
     {"templates", "nav.-.exitroundabout.-.-.arrive.-.goal", "{TAKE_NTH_EXIT} au rond-point. Vous arriverez ensuite à votre {NEXT_GOAL}."},
 };
 
-TEST(FrCaPackage, HoldsItsFixedRows) { testing::expect_fixed_rows("fr-CA", kFrCaRows); }
+TEST(FrCaPackage, HoldsItsFixedRows) { testing::expect_fixed_texts("fr-CA", kFrCaRows); }
 
-class FrCaSentences : public ::testing::TestWithParam<testing::SpokenCase> {};
-
-TEST_P(FrCaSentences, AreSpokenExactly) { testing::expect_spoken("fr-CA", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FrCaSentences,
-    ::testing::Values(
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "0.5"}})",
-                  "Après 0,5 kilomètres, tournez à gauche."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "2.3"}})",
-                  "Après 2,3 milles, tournez à gauche."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "12.5"}})",
-                  "Après 12.5 kilomètres, tournez à gauche."},
+TEST(FrCaSentences, AreSpokenExactly) {
+    testing::expect_events("fr-CA", {
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "0.5"}})",
+            "Après 0,5 kilomètres, tournez à gauche."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "2.3"}})",
+            "Après 2,3 milles, tournez à gauche."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "12.5"}})",
+            "Après 12.5 kilomètres, tournez à gauche."},
         // Mile phrases hold no digit; a fraction of the singular mile is none.
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
-                  "Après un demi-mille, tournez à gauche."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILE", "dist_to_unit_string": "1.5"}})",
-                  "Après un mille et demie, tournez à gauche."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILE", "dist_to_unit_string": "0.5"}})",
-                  "Après 0,5 mille, tournez à gauche."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
+            "Après un demi-mille, tournez à gauche."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILE", "dist_to_unit_string": "1.5"}})",
+            "Après un mille et demie, tournez à gauche."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILE", "dist_to_unit_string": "0.5"}})",
+            "Après 0,5 mille, tournez à gauche."},
         // French names get the French abbreviation rules.
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Boul. St Laurent", "language_code": "fr"}]}})",
-                  "Après 300 mètres, tournez à droite sur Boul. Saint Laurent."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
-                  "Après 300 mètres, au rond-point, prenez la troisième sortie. Vous arriverez ensuite à votre étape."}));
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Boul. St Laurent", "language_code": "fr"}]}})",
+            "Après 300 mètres, tournez à droite sur Boul. Saint Laurent."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
+            "Après 300 mètres, au rond-point, prenez la troisième sortie. Vous arriverez ensuite à votre étape."},
+    });
+}
 
 }  // namespace
 }  // namespace routespeak

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "translations/french_mods.hpp"
-#include "translations/package_rows.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
@@ -15,7 +15,7 @@ TEST(FrFrPackage, TakesTheFrenchHooks) {
 }
 
 // The rows the package's tables fix, byte for byte.
-constexpr testing::FixedRow kFrFrRows[] = {
+constexpr testing::FixedText kFrFrRows[] = {
     {"skin", "language", "French"},
     {"skin", "language_id", "32"},
     {"skin", "language_loc", "français"},
@@ -63,27 +63,24 @@ constexpr testing::FixedRow kFrFrRows[] = {
     {"templates", "nav.-.exitroundabout.-.-.arrive.-.goal", "{TAKE_NTH_EXIT} au rond-point et vous atteindrez votre {NEXT_GOAL}."},
 };
 
-TEST(FrFrPackage, HoldsItsFixedRows) { testing::expect_fixed_rows("fr-FR", kFrFrRows); }
+TEST(FrFrPackage, HoldsItsFixedRows) { testing::expect_fixed_texts("fr-FR", kFrFrRows); }
 
-class FrFrSentences : public ::testing::TestWithParam<testing::SpokenCase> {};
-
-TEST_P(FrFrSentences, AreSpokenExactly) { testing::expect_spoken("fr-FR", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FrFrSentences,
-    ::testing::Values(
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "0.5"}})",
-                  "Après 0,5 kilomètres, tournez à gauche."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
-                  "Après un demi-mile, tournez à gauche."},
+TEST(FrFrSentences, AreSpokenExactly) {
+    testing::expect_events("fr-FR", {
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "0.5"}})",
+            "Après 0,5 kilomètres, tournez à gauche."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
+            "Après un demi-mile, tournez à gauche."},
         // French names get the French abbreviation rules.
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Av. Ste Anne", "language_code": "fr"}]}})",
-                  "Après 300 mètres, tournez à droite sur Av. Sainte Anne."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Av. Ste Anne", "language_code": "fr"}]}})",
+            "Après 300 mètres, tournez à droite sur Av. Sainte Anne."},
         // A U-turn that is not close: one blank between "faites" and "demi-tour".
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "UTURN", "street_road_class": "STREET", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
-                  "Après 300 mètres, prenez la deuxième sortie au rond-point puis faites demi-tour."},
-        testing::SpokenCase{R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
-                  "Après 300 mètres, prenez la troisième sortie au rond-point puis vous atteindrez votre point d'étape."}));
+        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "UTURN", "street_road_class": "STREET", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
+            "Après 300 mètres, prenez la deuxième sortie au rond-point puis faites demi-tour."},
+        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
+            "Après 300 mètres, prenez la troisième sortie au rond-point puis vous atteindrez votre point d'étape."},
+    });
+}
 
 }  // namespace
 }  // namespace routespeak

@@ -6,17 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "translations/mods.hpp"
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
-
-VoicePackage& hindi() {
-    static VoicePackage package = load_package("hi-IN");
-    return package;
-}
 
 TEST(HiInHooks, AreTheBaseHooks) {
     const Mods* mods = find_language_mods("hi-IN");
@@ -26,25 +21,25 @@ TEST(HiInHooks, AreTheBaseHooks) {
 }
 
 TEST(HiInHooks, DistanceKeepsTheHostTextAndOneUnitWord) {
-    expect_distances(hindi(), {
-        {"0.5", "nav.variable.UNIT.kilometers", "0.5 किलोमीटर"},
-        {"1", "nav.variable.UNIT.kilometer", "1 किलोमीटर"},
-        {"0.5", "nav.variable.UNIT.mile", "0.5 मील"},
-        {"0.2", "nav.variable.UNIT.miles", "0.2 मील"},
-        {"10.5", "nav.variable.UNIT.miles", "10.5 मील"},
-        {"25", "nav.variable.UNIT.yards", "25 ग\u091c\u093c"},
-        {"150", "nav.variable.UNIT.feet", "150 फीट"}});
+    expect_distances("hi-IN", {
+        {"0.5", "kilometers", "0.5 किलोमीटर"},
+        {"1", "kilometer", "1 किलोमीटर"},
+        {"0.5", "mile", "0.5 मील"},
+        {"0.2", "miles", "0.2 मील"},
+        {"10.5", "miles", "10.5 मील"},
+        {"25", "yards", "25 ग\u091c\u093c"},
+        {"150", "feet", "150 फीट"}});
 }
 
 TEST(HiInHooks, SentenceIsLeftAsTheFramesFillIt) {
-    expect_rewrites(hindi(), {
+    expect_rewrites("hi-IN", {
         {"100 मीटर बाद,  बाएँ मुड़ें।", "100 मीटर बाद,  बाएँ मुड़ें।"},
         {"<AUDIO:speeding_beep22K.wav>", "<AUDIO:speeding_beep22K.wav>"}});
 }
 
 // Whole events in the ssml format unless the event sets another.
 TEST(HiInSentences, AreSpokenExactly) {
-    expect_sentences(hindi(), {
+    expect_events("hi-IN", {
         // A half mile is the mile phrase alone; three and a half miles open
         // with "साढ़े" (this far ahead the road is followed).
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
@@ -60,7 +55,7 @@ TEST(HiInSentences, AreSpokenExactly) {
             "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "KEEP_LEFT",
             "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200",
             "lane_information": [1, 1, 0, 0], "signpost_direction": [{"text": "Agra", "language_code": "en"}]}})",
-         "200 मीटर बाद, बाईं ओर की दो लेनों का इस्तेमाल करें और बाईं ओर रहें बढ़ें और Agra की ओर जाएँ।"},
+         "200 मीटर बाद, बाईं ओर की दो लेनों का इस्तेमाल करें और बाईं ओर रहें ब\u095dें और Agra की ओर जाएँ।"},
         // A second maneuver that is not close: one blank where the empty
         // "immediately" stood.
         {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION",
@@ -75,7 +70,7 @@ TEST(HiInSentences, AreSpokenExactly) {
             "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300",
             "next_street": [{"text": "Station Road", "language_code": "en"}],
             "next_street_phoneme_nt_sampa": "\"steI.S@n \"r@Ud", "next_street_phoneme_nt_sampa_lang": "en"}})",
-         "300 मीटर बाद, दाएँ मुड़ें और Station Road पर जाएँ।"},
+         "300 मीटर बाद, दाएँ मु\u095cें और Station Road पर जाएँ।"},
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "ssml"},
             "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET",
             "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300",
@@ -106,7 +101,14 @@ TEST(HiInTemplates, CloseWithTheDanda) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(HiInTables, HoldTheFixedRowsExactly) {
-    expect_rows("hi-IN", {
+    expect_fixed_texts("hi-IN", {
+        {"skin", "language", "Hindi"},
+        {"skin", "language_id", "50"},
+        {"skin", "language_loc", "हिंदी"},
+        {"skin", "LocalizedType", "announced street names"},
+        {"skin", "language_code", "hi-IN"},
+        {"skin", "ngLangCode", "hii"},
+        {"skin", "marc_code", "HII"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "{ROUTE} पर {SIGNPOST} की ओर"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "{SIGNPOST} की ओर {ROUTE} पर"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "{SIGNPOST} की ओर {ROUTE}"},
@@ -137,10 +139,6 @@ TEST(HiInTables, HoldTheFixedRowsExactly) {
         const std::string id = "nav.variable.DISTANCE." + std::to_string(n) + "andhalfmiles";
         EXPECT_EQ(variables.at(id).get<std::string>().rfind(sadhe + " ", 0), 0u) << id;
     }
-}
-
-TEST(HiInPackage, LoadsItsManifest) {
-    expect_manifest("hi-IN", {"Hindi", "50", "हिंदी", "announced street names", "hii", "HII"});
 }
 
 }  // namespace

@@ -2,31 +2,26 @@
 // the rows the language's tables must hold exactly.
 #include <gtest/gtest.h>
 
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& hungarian() {
-    static VoicePackage package = load_package("hu-HU");
-    return package;
-}
-
 TEST(HuHuHooks, DistanceHasTheDecimalComma) {
-    expect_distances(hungarian(), {
-        {"0.5", "nav.variable.UNIT.kilometers", "0,5 kilométer"},
-        {"25", "nav.variable.UNIT.meters", "25 méter"},
-        {"1", "nav.variable.UNIT.mile", "1 mérföld"},
-        {"0.5", "nav.variable.UNIT.mile", "0,5 mérföld"},
-        {"300", "nav.variable.UNIT.yards", "300 yard"},
-        {"1.2.3", "nav.variable.UNIT.meters", "1,2.3 méter"},
-        {"0.5", "nav.variable.UNIT.furlongs", "0,5"}});
+    expect_distances("hu-HU", {
+        {"0.5", "kilometers", "0,5 kilométer"},
+        {"25", "meters", "25 méter"},
+        {"1", "mile", "1 mérföld"},
+        {"0.5", "mile", "0,5 mérföld"},
+        {"300", "yards", "300 yard"},
+        {"1.2.3", "meters", "1,2.3 méter"},
+        {"0.5", "furlongs", "0,5"}});
 }
 
 TEST(HuHuHooks, SentenceIsRepaired) {
-    expect_rewrites(hungarian(), {
+    expect_rewrites("hu-HU", {
         // The unit word before "keresztül".
         {"6 kilométer keresztül", "6 kilométeren keresztül"},
         {"150 méter keresztül", "150 méteren keresztül"},
@@ -62,7 +57,7 @@ TEST(HuHuHooks, SentenceIsRepaired) {
 
 // Whole events, spoken in the ssml format.
 TEST(HuHuSentences, AreSpokenExactly) {
-    expect_sentences(hungarian(), {
+    expect_events("hu-HU", {
         {R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
             "street_road_class": "STREET", "dist_to": 6000, "dist_unit": "KILOMETERS",
             "dist_to_unit_string": "6"}})",
@@ -80,7 +75,14 @@ TEST(HuHuSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(HuHuTables, HoldTheFixedRowsExactly) {
-    expect_rows("hu-HU", {
+    expect_fixed_texts("hu-HU", {
+        {"skin", "language", "Hungarian"},
+        {"skin", "language_id", "27"},
+        {"skin", "language_loc", "Magyar"},
+        {"skin", "LocalizedType", "announced street names"},
+        {"skin", "language_code", "hu-HU"},
+        {"skin", "ngLangCode", "hun"},
+        {"skin", "marc_code", "HUN"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "a {ROUTE} úton, {SIGNPOST} felé"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "a {ROUTE} útra, {SIGNPOST} felé"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "a {ROUTE} út, {SIGNPOST} felé"},
@@ -104,10 +106,6 @@ TEST(HuHuTables, HoldTheFixedRowsExactly) {
         {"variables", "nav.variable.UNIT.miles", "mérföld"},
         {"variables", "nav.variable.UNIT.yards", "yard"},
     });
-}
-
-TEST(HuHuPackage, LoadsItsManifest) {
-    expect_manifest("hu-HU", {"Hungarian", "27", "Magyar", "announced street names", "hun", "HUN"});
 }
 
 }  // namespace

@@ -3,33 +3,28 @@
 #include <gtest/gtest.h>
 
 #include "translations/mods.hpp"
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& indonesian() {
-    static VoicePackage package = load_package("id-ID");
-    return package;
-}
-
 TEST(IdIdHooks, DistanceIsTheBasePhrase) {
     const Mods* mods = find_language_mods("id-ID");
     ASSERT_NE(mods, nullptr);
     EXPECT_EQ(mods->get_distance_phrase, &base_get_distance_phrase);
-    expect_distances(indonesian(), {
-        {"1.5", "nav.variable.UNIT.kilometers", "1.5 kilometer"},
-        {"0.5", "nav.variable.UNIT.mile", "0.5 mil"},
-        {"1.25", "nav.variable.UNIT.mile", "1.25 mil"},
-        {"500", "nav.variable.UNIT.meters", "500 meter"},
-        {"300", "nav.variable.UNIT.feet", "300 kaki"},
-        {"200", "nav.variable.UNIT.yards", "200 yard"}});
+    expect_distances("id-ID", {
+        {"1.5", "kilometers", "1.5 kilometer"},
+        {"0.5", "mile", "0.5 mil"},
+        {"1.25", "mile", "1.25 mil"},
+        {"500", "meters", "500 meter"},
+        {"300", "feet", "300 kaki"},
+        {"200", "yards", "200 yard"}});
 }
 
 TEST(IdIdHooks, DecimalPointAfterSetelahBecomesAComma) {
-    expect_rewrites(indonesian(), {
+    expect_rewrites("id-ID", {
         {"Setelah 1.5 kilometer, belok kiri.", "Setelah 1,5 kilometer, belok kiri."},
         {"Setelah 0.5 mil, belok kiri.", "Setelah 0,5 mil, belok kiri."},
         {"Setelah 1.25 mil, belok kiri.", "Setelah 1,25 mil, belok kiri."},
@@ -51,7 +46,7 @@ TEST(IdIdHooks, DecimalPointAfterSetelahBecomesAComma) {
 
 // Whole events in the ssml format unless the event sets another.
 TEST(IdIdSentences, AreSpokenExactly) {
-    expect_sentences(indonesian(), {
+    expect_events("id-ID", {
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
             "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT",
             "dist_to": 300, "dist_unit": "MILES", "dist_to_unit_string": "1.25"}})",
@@ -86,7 +81,14 @@ TEST(IdIdSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(IdIdTables, HoldTheFixedRowsExactly) {
-    expect_rows("id-ID", {
+    expect_fixed_texts("id-ID", {
+        {"skin", "language", "Indonesian"},
+        {"skin", "language_id", "21"},
+        {"skin", "language_loc", "Bahasa Indonesia"},
+        {"skin", "LocalizedType", "suara sintesis"},
+        {"skin", "language_code", "id-ID"},
+        {"skin", "ngLangCode", "ind"},
+        {"skin", "marc_code", "IND"},
         {"clauses", "nav.clause.DIRECTION.route.the", "{ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.route.onthe", "di {ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.route.ontothe", "ke {ROUTE}"},
@@ -110,10 +112,6 @@ TEST(IdIdTables, HoldTheFixedRowsExactly) {
         {"variables", "nav.variable.UNIT.miles", "mil"},
         {"variables", "nav.variable.UNIT.yards", "yard"},
     });
-}
-
-TEST(IdIdPackage, LoadsItsManifest) {
-    expect_manifest("id-ID", {"Indonesian", "21", "Bahasa Indonesia", "suara sintesis", "ind", "IND"});
 }
 
 }  // namespace

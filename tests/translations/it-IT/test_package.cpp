@@ -5,18 +5,13 @@
 #include "translations/helpers.hpp"
 #include "translations/mods.hpp"
 #include "translations/it-IT/romance_events.hpp"
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 using namespace testing::romance_events;
-
-VoicePackage& italian() {
-    static VoicePackage package = load_package("it-IT");
-    return package;
-}
 
 TEST(ItItHooks, AreTheDecimalCommaAndTheBaseSentenceHook) {
     const Mods* mods = find_language_mods("it-IT");
@@ -26,21 +21,21 @@ TEST(ItItHooks, AreTheDecimalCommaAndTheBaseSentenceHook) {
 }
 
 TEST(ItItHooks, DistanceHasTheDecimalComma) {
-    expect_distances(italian(), {
-        {"0.5", "nav.variable.UNIT.kilometers", "0,5 chilometri"},
-        {"12.75", "nav.variable.UNIT.kilometers", "12,75 chilometri"},
-        {"300", "nav.variable.UNIT.meters", "300 metri"},
-        {".5", "nav.variable.UNIT.kilometers", ".5 chilometri"},
-        {"5.", "nav.variable.UNIT.kilometers", "5. chilometri"},
-        {"0.5", "nav.variable.UNIT.mile", "0,5 miglio"},
-        {"2.25", "nav.variable.UNIT.miles", "2,25 miglia"},
-        {"1", "nav.variable.UNIT.kilometer", "1 chilometro"},
-        {"500", "nav.variable.UNIT.feet", "500 piedi"},
-        {"200", "nav.variable.UNIT.yards", "200 iarde"}});
+    expect_distances("it-IT", {
+        {"0.5", "kilometers", "0,5 chilometri"},
+        {"12.75", "kilometers", "12,75 chilometri"},
+        {"300", "meters", "300 metri"},
+        {".5", "kilometers", ".5 chilometri"},
+        {"5.", "kilometers", "5. chilometri"},
+        {"0.5", "mile", "0,5 miglio"},
+        {"2.25", "miles", "2,25 miglia"},
+        {"1", "kilometer", "1 chilometro"},
+        {"500", "feet", "500 piedi"},
+        {"200", "yards", "200 iarde"}});
 }
 
 TEST(ItItHooks, SentenceIsLeftAsTheFramesFillIt) {
-    expect_rewrites(italian(), {
+    expect_rewrites("it-IT", {
         {"voltate a sinistra  .", "voltate a sinistra  ."},
         {"su Via 2.5 <AUDIO:a.wav>", "su Via 2.5 <AUDIO:a.wav>"}});
 }
@@ -49,7 +44,7 @@ TEST(ItItHooks, SentenceIsLeftAsTheFramesFillIt) {
 // a signpost, no blank left by an empty "immediatamente", and "alla vostra"
 // before both goal words, which are feminine.
 TEST(ItItSentences, AreSpokenExactly) {
-    expect_sentences(italian(), {
+    expect_events("it-IT", {
         {kHalfMile, "Tra mezzo miglio, voltate a sinistra."},
         {kTwoAndAHalfMiles, "Tra due miglia e mezzo, voltate a sinistra."},
         {kHalfOfOneMile, "Tra 0,5 miglio, voltate a sinistra."},
@@ -64,7 +59,14 @@ TEST(ItItSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(ItItTables, HoldTheFixedRowsExactly) {
-    expect_rows("it-IT", {
+    expect_fixed_texts("it-IT", {
+        {"skin", "language", "Italian"},
+        {"skin", "language_id", "33"},
+        {"skin", "language_loc", "Italiano"},
+        {"skin", "LocalizedType", "sintesi vocale"},
+        {"skin", "language_code", "it-IT"},
+        {"skin", "ngLangCode", "ita"},
+        {"skin", "marc_code", "ITA"},
         {"clauses", "nav.clause.DIRECTION.route.the", "la {ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.route.onthe", "sulla {ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.route.ontothe", "sulla {ROUTE}"},
@@ -115,10 +117,6 @@ TEST(ItItTables, HoldTheFixedRowsExactly) {
         {"templates", "nav.-.exitroundabout.-.-.-.-.-", "Alla rotonda {TAKE_NTH_EXIT}."},
         {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.-", "Alla rotonda {TAKE_NTH_EXIT}, in seguito {NEXT_TURN_KEEP} {IMMEDIATELY}."},
     });
-}
-
-TEST(ItItPackage, LoadsItsManifest) {
-    expect_manifest("it-IT", {"Italian", "33", "Italiano", "sintesi vocale", "ita", "ITA"});
 }
 
 }  // namespace

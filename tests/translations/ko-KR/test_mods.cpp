@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "routespeak/json_binding.hpp"
-#include "support/fixed_texts.hpp"
+#include "support/package_tables.hpp"
 #include "support/packages.hpp"
 #include "translations/ko-KR/mods.hpp"
 
@@ -16,66 +16,51 @@ namespace {
 
 using nlohmann::json;
 
-struct Case {
-    const char* in;
-    const char* out;
-};
-
-void PrintTo(const Case& c, std::ostream* out) { *out << c.in; }
-
-class KoKrSentence : public ::testing::TestWithParam<Case> {};
-
-TEST_P(KoKrSentence, IsRepaired) {
-    auto package = testing::load_package("ko-KR");
-    EXPECT_EQ(package.apply_sentence_hook(GetParam().in), GetParam().out);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ExitNumber, KoKrSentence,
-    ::testing::Values(
-        Case{"고속 도로에서 12 출구로 나가십시오.", "고속 도로에서 12번 출구로 나가십시오."},
+TEST(KoKrSentence, IsRepaired) {
+    testing::expect_rewrites("ko-KR", {
+        // Exit number
+        {"고속 도로에서 12 출구로 나가십시오.", "고속 도로에서 12번 출구로 나가십시오."},
         // Nothing with white space stands before the value.
-        Case{"12 출구로 나가십시오.", "12 출구로 나가십시오."},
+        {"12 출구로 나가십시오.", "12 출구로 나가십시오."},
         // The roundabout phrase's counter is no number.
-        Case{"회전교차로에서 두 번째 출구로 나가십시오.", "회전교차로에서 두 번째 출구로 나가십시오."},
+        {"회전교차로에서 두 번째 출구로 나가십시오.", "회전교차로에서 두 번째 출구로 나가십시오."},
         // Only the last exit value gains the counter.
-        Case{"앞에서 9 출구로 나가 다시 12 출구로 나가십시오.", "앞에서 9 출구로 나가 다시 12번 출구로 나가십시오."},
-        Case{"앞에서 9 출구로 나가 다시 A 출구로 나가십시오.", "앞에서 9 출구로 나가 다시 A 출구로 나가십시오."},
+        {"앞에서 9 출구로 나가 다시 12 출구로 나가십시오.", "앞에서 9 출구로 나가 다시 12번 출구로 나가십시오."},
+        {"앞에서 9 출구로 나가 다시 A 출구로 나가십시오.", "앞에서 9 출구로 나가 다시 A 출구로 나가십시오."},
         // A "출구로" that ends the sentence is not taken.
-        Case{"고속 도로에서 12 출구로", "고속 도로에서 12 출구로"},
-        Case{"고속 도로에서 7 출구로 나가 12 출구로", "고속 도로에서 7번 출구로 나가 12 출구로"},
+        {"고속 도로에서 12 출구로", "고속 도로에서 12 출구로"},
+        {"고속 도로에서 7 출구로 나가 12 출구로", "고속 도로에서 7번 출구로 나가 12 출구로"},
         // Signed and decimal values are numbers; other forms are not.
-        Case{"도로에서 -3 출구로 나가십시오.", "도로에서 -3번 출구로 나가십시오."},
-        Case{"도로에서 1.5 출구로 나가십시오.", "도로에서 1.5번 출구로 나가십시오."},
-        Case{"도로에서 0x1A 출구로 나가십시오.", "도로에서 0x1A 출구로 나가십시오."},
-        Case{"도로에서 12A 출구로 나가십시오.", "도로에서 12A 출구로 나가십시오."},
-        Case{"도로에서 1e3 출구로 나가십시오.", "도로에서 1e3 출구로 나가십시오."},
+        {"도로에서 -3 출구로 나가십시오.", "도로에서 -3번 출구로 나가십시오."},
+        {"도로에서 1.5 출구로 나가십시오.", "도로에서 1.5번 출구로 나가십시오."},
+        {"도로에서 0x1A 출구로 나가십시오.", "도로에서 0x1A 출구로 나가십시오."},
+        {"도로에서 12A 출구로 나가십시오.", "도로에서 12A 출구로 나가십시오."},
+        {"도로에서 1e3 출구로 나가십시오.", "도로에서 1e3 출구로 나가십시오."},
         // Each of the two white-space characters becomes one blank.
-        Case{"도로에서\t12\n출구로 나가십시오.", "도로에서 12번 출구로 나가십시오."},
+        {"도로에서\t12\n출구로 나가십시오.", "도로에서 12번 출구로 나가십시오."},
         // "출구로" inside a longer word, or without white space before it.
-        Case{"도로에서 12출구로 나가십시오.", "도로에서 12출구로 나가십시오."},
+        {"도로에서 12출구로 나가십시오.", "도로에서 12출구로 나가십시오."},
         // An exit name under a phoneme is no number, and is kept as it is.
-        Case{"도로에서 <BEGIN_LANGUAGE:KOK><BEGIN_PHONEME:12>12<END_PHONEME><END_LANGUAGE> 출구로 나가십시오.",
-             "도로에서 <BEGIN_LANGUAGE:KOK><BEGIN_PHONEME:12>12<END_PHONEME><END_LANGUAGE> 출구로 나가십시오."},
-        Case{"<PAUSE:30> 12 출구로 나가십시오.", "<PAUSE:30> 12번 출구로 나가십시오."},
-        Case{"<AUDIO:speeding_beep22K.wav>", "<AUDIO:speeding_beep22K.wav>"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    VerbEnding, KoKrSentence,
-    ::testing::Values(
-        Case{"하십시오를 따라", "하다가"},
-        Case{"왼쪽으로 주행하십시오를 따라 출구로 나가십시오.", "왼쪽으로 주행하다가 출구로 나가십시오."},
-        Case{"두 번째 출구로 나가십시오를 따라 London Road 방향으로 주행하십시오.",
-             "두 번째 출구로 나가다가 London Road 방향으로 주행하십시오."},
-        Case{"A 하십시오를 따라 B 하십시오를 따라 C", "A 하다가 B 하다가 C"},
-        Case{"도로를 따라 주행하십시오.", "도로를 따라 주행하십시오."},
-        Case{"주행하십시오 를 따라", "주행하십시오 를 따라"},
+        {"도로에서 <BEGIN_LANGUAGE:KOK><BEGIN_PHONEME:12>12<END_PHONEME><END_LANGUAGE> 출구로 나가십시오.",
+            "도로에서 <BEGIN_LANGUAGE:KOK><BEGIN_PHONEME:12>12<END_PHONEME><END_LANGUAGE> 출구로 나가십시오."},
+        {"<PAUSE:30> 12 출구로 나가십시오.", "<PAUSE:30> 12번 출구로 나가십시오."},
+        {"<AUDIO:speeding_beep22K.wav>", "<AUDIO:speeding_beep22K.wav>"},
+        // Verb ending
+        {"하십시오를 따라", "하다가"},
+        {"왼쪽으로 주행하십시오를 따라 출구로 나가십시오.", "왼쪽으로 주행하다가 출구로 나가십시오."},
+        {"두 번째 출구로 나가십시오를 따라 London Road 방향으로 주행하십시오.",
+            "두 번째 출구로 나가다가 London Road 방향으로 주행하십시오."},
+        {"A 하십시오를 따라 B 하십시오를 따라 C", "A 하다가 B 하다가 C"},
+        {"도로를 따라 주행하십시오.", "도로를 따라 주행하십시오."},
+        {"주행하십시오 를 따라", "주행하십시오 를 따라"},
         // The two rules in order: the exit first, then the ending.
-        Case{"왼쪽 차로에서 주행하십시오를 따라 9 출구로 나가십시오.",
-             "왼쪽 차로에서 주행하다가 9번 출구로 나가십시오."},
+        {"왼쪽 차로에서 주행하십시오를 따라 9 출구로 나가십시오.",
+            "왼쪽 차로에서 주행하다가 9번 출구로 나가십시오."},
         // A phoneme span is never rewritten.
-        Case{"<BEGIN_PHONEME:x>하십시오를 따라<END_PHONEME> 하십시오를 따라 가십시오.",
-             "<BEGIN_PHONEME:x>하십시오를 따라<END_PHONEME> 하다가 가십시오."}));
+        {"<BEGIN_PHONEME:x>하십시오를 따라<END_PHONEME> 하십시오를 따라 가십시오.",
+            "<BEGIN_PHONEME:x>하십시오를 따라<END_PHONEME> 하다가 가십시오."},
+    });
+}
 
 TEST(KoKrExitNumber, ReadsDecimalNumbersOnly) {
     for (const char* number : {"12", " 12 ", "+4", "-3", "1.5", "007"}) {
@@ -127,44 +112,40 @@ TEST(KoKrSentences, ExitByNumber) {
     EXPECT_EQ(package.result_list()[0], "1 킬로미터 앞에서 오른쪽으로 주행하다가 12번 출구로 나가 15, 수원 방면으로 진행 주행하십시오.");
 }
 
-class KoKrFixedText : public ::testing::TestWithParam<testing::FixedText> {};
-
-TEST_P(KoKrFixedText, HoldsItsBytes) { EXPECT_EQ(testing::source_text(GetParam()), GetParam().text); }
-
-// Cut from the Part: the manifest values, the clauses and the unit words.
-const testing::FixedText kFixedTexts[] = {
-    {"ko-KR", "skin", "language", "Korean"},
-    {"ko-KR", "skin", "language_id", "43"},
-    {"ko-KR", "skin", "language_loc", "한국어"},
-    {"ko-KR", "skin", "main_attribute_array.LocalizedType", "음성 합성"},
-    {"ko-KR", "skin", "main_attribute_array.language_code", "ko-KR"},
-    {"ko-KR", "skin", "main_attribute_array.ngLangCode", "kor"},
-    {"ko-KR", "skin", "marc_code", "KOR"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.route.the", "{ROUTE}"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.route.onthe", "{ROUTE} 에서"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.route.ontothe", "{ROUTE} 방향으로"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.street.on", "{STREET} 에서"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.street.onto", "{STREET} 방향으로"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.signpost.towards", "{SIGNPOST} 방면으로 진행"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.route-signpost.the", "{SIGNPOST} 방면으로 진행 {ROUTE}"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.route-signpost.onthe", "{ROUTE} 에서 {SIGNPOST} 방면으로 진행"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "{ROUTE} 방향으로 {SIGNPOST} 방면으로 진행"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.route-signpost.towards", "{ROUTE}, {SIGNPOST} 방면으로 진행"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.street-signpost.on", "{STREET} 에서 {SIGNPOST} 방면으로 진행"},
-    {"ko-KR", "clauses", "nav.clause.DIRECTION.street-signpost.onto", "{STREET} 방향으로 {SIGNPOST} 방면으로 진행"},
-    {"ko-KR", "clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
-    {"ko-KR", "clauses", "nav.clause.TURN_KEEP.lane", "{LANE}"},
-    {"ko-KR", "clauses", "nav.clause.TURN_KEEP.lane-move", "{LANE}에서 {MOVE}"},
-    {"ko-KR", "variables", "nav.variable.UNIT.feet", "피트"},
-    {"ko-KR", "variables", "nav.variable.UNIT.kilometer", "킬로미터"},
-    {"ko-KR", "variables", "nav.variable.UNIT.kilometers", "킬로미터"},
-    {"ko-KR", "variables", "nav.variable.UNIT.meters", "미터"},
-    {"ko-KR", "variables", "nav.variable.UNIT.mile", "마일"},
-    {"ko-KR", "variables", "nav.variable.UNIT.miles", "마일"},
-    {"ko-KR", "variables", "nav.variable.UNIT.yards", "야드"}
+// The texts the tables fix: the manifest values, the clauses and the unit words.
+constexpr testing::FixedText kFixedTexts[] = {
+    {"skin", "language", "Korean"},
+    {"skin", "language_id", "43"},
+    {"skin", "language_loc", "한국어"},
+    {"skin", "LocalizedType", "음성 합성"},
+    {"skin", "language_code", "ko-KR"},
+    {"skin", "ngLangCode", "kor"},
+    {"skin", "marc_code", "KOR"},
+    {"clauses", "nav.clause.DIRECTION.route.the", "{ROUTE}"},
+    {"clauses", "nav.clause.DIRECTION.route.onthe", "{ROUTE} 에서"},
+    {"clauses", "nav.clause.DIRECTION.route.ontothe", "{ROUTE} 방향으로"},
+    {"clauses", "nav.clause.DIRECTION.street.on", "{STREET} 에서"},
+    {"clauses", "nav.clause.DIRECTION.street.onto", "{STREET} 방향으로"},
+    {"clauses", "nav.clause.DIRECTION.signpost.towards", "{SIGNPOST} 방면으로 진행"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.the", "{SIGNPOST} 방면으로 진행 {ROUTE}"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "{ROUTE} 에서 {SIGNPOST} 방면으로 진행"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "{ROUTE} 방향으로 {SIGNPOST} 방면으로 진행"},
+    {"clauses", "nav.clause.DIRECTION.route-signpost.towards", "{ROUTE}, {SIGNPOST} 방면으로 진행"},
+    {"clauses", "nav.clause.DIRECTION.street-signpost.on", "{STREET} 에서 {SIGNPOST} 방면으로 진행"},
+    {"clauses", "nav.clause.DIRECTION.street-signpost.onto", "{STREET} 방향으로 {SIGNPOST} 방면으로 진행"},
+    {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
+    {"clauses", "nav.clause.TURN_KEEP.lane", "{LANE}"},
+    {"clauses", "nav.clause.TURN_KEEP.lane-move", "{LANE}에서 {MOVE}"},
+    {"variables", "nav.variable.UNIT.feet", "피트"},
+    {"variables", "nav.variable.UNIT.kilometer", "킬로미터"},
+    {"variables", "nav.variable.UNIT.kilometers", "킬로미터"},
+    {"variables", "nav.variable.UNIT.meters", "미터"},
+    {"variables", "nav.variable.UNIT.mile", "마일"},
+    {"variables", "nav.variable.UNIT.miles", "마일"},
+    {"variables", "nav.variable.UNIT.yards", "야드"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Part, KoKrFixedText, ::testing::ValuesIn(kFixedTexts));
+TEST(KoKrFixedText, HoldsItsBytes) { testing::expect_fixed_texts("ko-KR", kFixedTexts); }
 
 }  // namespace
 }  // namespace routespeak

@@ -2,32 +2,27 @@
 // the rows the language's tables must hold exactly.
 #include <gtest/gtest.h>
 
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& norwegian() {
-    static VoicePackage package = load_package("nb-NO");
-    return package;
-}
-
 TEST(NbNoHooks, DistanceHasTheDecimalComma) {
-    expect_distances(norwegian(), {
-        {"0.5", "nav.variable.UNIT.kilometers", "0,5 kilometer"},
-        {"0.75", "nav.variable.UNIT.kilometers", "0,75 kilometer"},
-        {"300", "nav.variable.UNIT.meters", "300 meter"},
-        {"1.2.3", "nav.variable.UNIT.meters", "1,2.3 meter"},
-        {"0.3", "nav.variable.UNIT.miles", "0,3 miles"},
-        {"1", "nav.variable.UNIT.mile", "1 mile"},
-        {"500", "nav.variable.UNIT.feet", "500 fot"},
-        {"0.5", "nav.variable.UNIT.furlongs", "0,5"}});
+    expect_distances("nb-NO", {
+        {"0.5", "kilometers", "0,5 kilometer"},
+        {"0.75", "kilometers", "0,75 kilometer"},
+        {"300", "meters", "300 meter"},
+        {"1.2.3", "meters", "1,2.3 meter"},
+        {"0.3", "miles", "0,3 miles"},
+        {"1", "mile", "1 mile"},
+        {"500", "feet", "500 fot"},
+        {"0.5", "furlongs", "0,5"}});
 }
 
 TEST(NbNoHooks, ThenGoesAfterTheVerbOfATurnOrKeepAfterAnd) {
-    expect_rewrites(norwegian(), {
+    expect_rewrites("nb-NO", {
         {"ta andre avkjøring i rundkjøringen og sving til venstre .",
          "ta andre avkjøring i rundkjøringen og sving så til venstre ."},
         {"ta andre avkjøring i rundkjøringen og sving til venstre øyeblikkelig.",
@@ -55,8 +50,10 @@ TEST(NbNoHooks, ThenGoesAfterTheVerbOfATurnOrKeepAfterAnd) {
 }
 
 // Whole events, spoken in the ssml format.
+// The second event only moves the second maneuver closer: the events are
+// spoken one after the other on the same input record.
 TEST(NbNoSentences, AreSpokenExactly) {
-    expect_sentences(norwegian(), {
+    expect_events("nb-NO", {
         {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT",
             "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS",
             "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET",
@@ -74,12 +71,20 @@ TEST(NbNoSentences, AreSpokenExactly) {
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "STOPOVER",
             "street_road_class": "STREET", "side_of_destination": "LEFT", "dist_to": 200,
             "dist_unit": "METERS", "dist_to_unit_string": "200"}})",
-         "Om 200 meter når du veipunktet på venstre side."}});
+         "Om 200 meter når du veipunktet på venstre side."}},
+        Record::kept);
 }
 
 // The rows whose texts are fixed, byte for byte.
 TEST(NbNoTables, HoldTheFixedRowsExactly) {
-    expect_rows("nb-NO", {
+    expect_fixed_texts("nb-NO", {
+        {"skin", "language", "Norwegian"},
+        {"skin", "language_id", "44"},
+        {"skin", "language_loc", "Norsk"},
+        {"skin", "LocalizedType", "talesyntese"},
+        {"skin", "language_code", "nb-NO"},
+        {"skin", "ngLangCode", "nor"},
+        {"skin", "marc_code", "NOR"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "på {ROUTE} mot {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "inn på {ROUTE} mot {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "{ROUTE} mot {SIGNPOST}"},
@@ -133,10 +138,6 @@ TEST(NbNoTables, HoldTheFixedRowsExactly) {
         {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.landmark", "{TAKE_NTH_EXIT} i rundkjøringen og {NEXT_TURN_KEEP} {NEXT_LANDMARK}."},
         {"templates", "nav.-.exitroundabout.-.-.turnkeep.tocontinue.direction", "{TAKE_NTH_EXIT} i rundkjøringen og {NEXT_TURN_KEEP} for å fortsette {NEXT_DIRECTION}."},
     });
-}
-
-TEST(NbNoPackage, LoadsItsManifest) {
-    expect_manifest("nb-NO", {"Norwegian", "44", "Norsk", "talesyntese", "nor", "NOR"});
 }
 
 }  // namespace

@@ -2,21 +2,16 @@
 // hooks are tested with nl-NL's).
 #include <gtest/gtest.h>
 
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& flemish() {
-    static VoicePackage package = load_package("nl-BE");
-    return package;
-}
-
 // Whole events, spoken in the ssml format.
 TEST(NlBeSentences, AreSpokenExactly) {
-    expect_sentences(flemish(), {
+    expect_events("nl-BE", {
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
             "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT",
             "dist_to": 300, "dist_unit": "MILES", "dist_to_unit_string": "1.5"}})",
@@ -30,7 +25,14 @@ TEST(NlBeSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(NlBeTables, HoldTheFixedRowsExactly) {
-    expect_rows("nl-BE", {
+    expect_fixed_texts("nl-BE", {
+        {"skin", "language", "Flemish"},
+        {"skin", "language_id", "28"},
+        {"skin", "language_loc", "Vlaams"},
+        {"skin", "LocalizedType", "announced street names"},
+        {"skin", "language_code", "nl-BE"},
+        {"skin", "ngLangCode", "dut"},
+        {"skin", "marc_code", "019"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "op de {ROUTE} richting {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "op de {ROUTE} richting {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "de {ROUTE} richting {SIGNPOST}"},
@@ -68,10 +70,6 @@ TEST(NlBeTables, HoldTheFixedRowsExactly) {
         {"variables", "nav.variable.DISTANCE.1andhalfmiles", "één en een halve mijl"},
         {"variables", "nav.variable.DISTANCE.2andhalfmiles", "twee en een halve mijl"},
     });
-}
-
-TEST(NlBePackage, LoadsItsManifest) {
-    expect_manifest("nl-BE", {"Flemish", "28", "Vlaams", "announced street names", "dut", "019"});
 }
 
 }  // namespace

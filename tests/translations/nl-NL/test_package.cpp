@@ -3,41 +3,34 @@
 // exactly.
 #include <gtest/gtest.h>
 
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& dutch() {
-    static VoicePackage package = load_package("nl-NL");
-    return package;
-}
-
 // Both Dutch packages: the decimal comma and the same unit words, and the
 // base sentence hook.
 class DutchHooks : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DutchHooks, DistanceHasTheDecimalComma) {
-    VoicePackage package = load_package(GetParam());
-    expect_distances(package, {
-        {"0.5", "nav.variable.UNIT.kilometers", "0,5 kilometer"},
-        {"0.75", "nav.variable.UNIT.kilometers", "0,75 kilometer"},
-        {"300", "nav.variable.UNIT.meters", "300 meter"},
-        {"1.2.3", "nav.variable.UNIT.meters", "1,2.3 meter"},
-        {"0,5", "nav.variable.UNIT.kilometers", "0,5 kilometer"},
-        {"ver", "nav.variable.UNIT.meters", "ver meter"},
-        {"0.3", "nav.variable.UNIT.miles", "0,3 mijlen"},
-        {"1", "nav.variable.UNIT.mile", "1 mijl"},
-        {"500", "nav.variable.UNIT.feet", "500 voet"},
-        {"200", "nav.variable.UNIT.yards", "200 yard"},
-        {"0.5", "nav.variable.UNIT.furlongs", "0,5"}});
+    expect_distances(GetParam(), {
+        {"0.5", "kilometers", "0,5 kilometer"},
+        {"0.75", "kilometers", "0,75 kilometer"},
+        {"300", "meters", "300 meter"},
+        {"1.2.3", "meters", "1,2.3 meter"},
+        {"0,5", "kilometers", "0,5 kilometer"},
+        {"ver", "meters", "ver meter"},
+        {"0.3", "miles", "0,3 mijlen"},
+        {"1", "mile", "1 mijl"},
+        {"500", "feet", "500 voet"},
+        {"200", "yards", "200 yard"},
+        {"0.5", "furlongs", "0,5"}});
 }
 
 TEST_P(DutchHooks, SentenceIsLeftAsTheFramesFillIt) {
-    VoicePackage package = load_package(GetParam());
-    expect_rewrites(package, {
+    expect_rewrites(GetParam(), {
         {"ga linksaf  .", "ga linksaf  ."},
         {"<AUDIO:a.wav> 0.5 kilometer", "<AUDIO:a.wav> 0.5 kilometer"}});
 }
@@ -47,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Packages, DutchHooks, ::testing::Values("nl-NL", "nl-BE
 
 // Whole events, spoken in the ssml format.
 TEST(NlNlSentences, AreSpokenExactly) {
-    expect_sentences(dutch(), {
+    expect_events("nl-NL", {
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
             "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT",
             "dist_to": 300, "dist_unit": "MILES", "dist_to_unit_string": "1.5"}})",
@@ -61,7 +54,14 @@ TEST(NlNlSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(NlNlTables, HoldTheFixedRowsExactly) {
-    expect_rows("nl-NL", {
+    expect_fixed_texts("nl-NL", {
+        {"skin", "language", "Dutch"},
+        {"skin", "language_id", "38"},
+        {"skin", "language_loc", "Nederlands"},
+        {"skin", "LocalizedType", "announced street names"},
+        {"skin", "language_code", "nl-NL"},
+        {"skin", "ngLangCode", "dut"},
+        {"skin", "marc_code", "DUT"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "op de {ROUTE} richting {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "op de {ROUTE} richting {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "de {ROUTE} richting {SIGNPOST}"},
@@ -99,10 +99,6 @@ TEST(NlNlTables, HoldTheFixedRowsExactly) {
         {"variables", "nav.variable.DISTANCE.1andhalfmiles", "anderhalve mijl"},
         {"variables", "nav.variable.DISTANCE.2andhalfmiles", "tweeënhalve mijl"},
     });
-}
-
-TEST(NlNlPackage, LoadsItsManifest) {
-    expect_manifest("nl-NL", {"Dutch", "38", "Nederlands", "announced street names", "dut", "DUT"});
 }
 
 }  // namespace

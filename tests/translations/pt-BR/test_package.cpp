@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "translations/it-IT/romance_events.hpp"
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
@@ -11,21 +11,16 @@ namespace {
 using namespace testing;
 using namespace testing::romance_events;
 
-VoicePackage& brazilian() {
-    static VoicePackage package = load_package("pt-BR");
-    return package;
-}
-
 TEST(PtBrHooks, DistanceHasTheDecimalComma) {
-    expect_distances(brazilian(), {
-        {"1.5", "nav.variable.UNIT.kilometers", "1,5 quilômetros"},
-        {"1", "nav.variable.UNIT.kilometer", "1 quilômetro"}});
+    expect_distances("pt-BR", {
+        {"1.5", "kilometers", "1,5 quilômetros"},
+        {"1", "kilometer", "1 quilômetro"}});
 }
 
 // Whole events, spoken in the ssml format: "logo" stands between "e" and
 // "em seguida"; both goal words are masculine.
 TEST(PtBrSentences, AreSpokenExactly) {
-    expect_sentences(brazilian(), {
+    expect_events("pt-BR", {
         {kHalfMile, "Em meia milha, vire à esquerda."},
         {kHalfOfOneMile, "Em 0,5 milha, vire à esquerda."},
         {kExitTowardsRoute, "Em 1,5 quilômetros, mantenha-se à esquerda para pegar a saída 9 sentido A34."},
@@ -39,7 +34,14 @@ TEST(PtBrSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(PtBrTables, HoldTheFixedRowsExactly) {
-    expect_rows("pt-BR", {
+    expect_fixed_texts("pt-BR", {
+        {"skin", "language", "Portuguese (Brazil)"},
+        {"skin", "language_id", "45"},
+        {"skin", "language_loc", "Português (Brasil)"},
+        {"skin", "LocalizedType", "síntese de fala"},
+        {"skin", "language_code", "pt-BR"},
+        {"skin", "ngLangCode", "pot"},
+        {"skin", "marc_code", "BRA"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "na {ROUTE} sentido {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "na {ROUTE} sentido {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "a {ROUTE} sentido {SIGNPOST}"},
@@ -80,10 +82,6 @@ TEST(PtBrTables, HoldTheFixedRowsExactly) {
         {"templates", "nav.-.enterroundabout.-.-.-.-.-", "Entre na rotatória."},
         {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.-", "Na rotatória, {TAKE_NTH_EXIT} e {IMMEDIATELY} em seguida {NEXT_TURN_KEEP}."},
     });
-}
-
-TEST(PtBrPackage, LoadsItsManifest) {
-    expect_manifest("pt-BR", {"Portuguese (Brazil)", "45", "Português (Brasil)", "síntese de fala", "pot", "BRA"});
 }
 
 }  // namespace

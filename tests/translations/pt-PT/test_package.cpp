@@ -6,18 +6,13 @@
 #include "translations/helpers.hpp"
 #include "translations/mods.hpp"
 #include "translations/it-IT/romance_events.hpp"
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 using namespace testing::romance_events;
-
-VoicePackage& portuguese() {
-    static VoicePackage package = load_package("pt-PT");
-    return package;
-}
 
 // Both Portuguese packages: the same distance hook and the base sentence hook.
 class PortugueseHooks : public ::testing::TestWithParam<const char*> {};
@@ -27,16 +22,15 @@ TEST_P(PortugueseHooks, AreTheDecimalCommaAndTheBaseSentenceHook) {
     ASSERT_NE(mods, nullptr);
     EXPECT_EQ(mods->get_distance_phrase, &lang::decimal_comma_distance);
     EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
-    VoicePackage package = load_package(GetParam());
-    expect_distances(package, {
-        {"0.3", "nav.variable.UNIT.miles", "0,3 milhas"},
-        {"800", "nav.variable.UNIT.meters", "800 metros"},
-        {"0.5", "nav.variable.UNIT.mile", "0,5 milha"},
-        {"1.2.3", "nav.variable.UNIT.meters", "1,2.3 metros"},
-        {"5.", "nav.variable.UNIT.meters", "5. metros"},
-        {"500", "nav.variable.UNIT.feet", "500 pés"},
-        {"200", "nav.variable.UNIT.yards", "200 jardas"}});
-    expect_rewrites(package, {
+    expect_distances(GetParam(), {
+        {"0.3", "miles", "0,3 milhas"},
+        {"800", "meters", "800 metros"},
+        {"0.5", "mile", "0,5 milha"},
+        {"1.2.3", "meters", "1,2.3 metros"},
+        {"5.", "meters", "5. metros"},
+        {"500", "feet", "500 pés"},
+        {"200", "yards", "200 jardas"}});
+    expect_rewrites(GetParam(), {
         {"vire à esquerda  .", "vire à esquerda  ."},
         {"na Rua 2.5 <AUDIO:a.wav>", "na Rua 2.5 <AUDIO:a.wav>"}});
 }
@@ -47,18 +41,18 @@ INSTANTIATE_TEST_SUITE_P(Packages, PortugueseHooks, ::testing::Values("pt-PT", "
 // The kilometer words differ in their accent; the hook never fits the word
 // to the number.
 TEST(PtPtHooks, DistanceHasTheDecimalComma) {
-    expect_distances(portuguese(), {
-        {"1.5", "nav.variable.UNIT.kilometers", "1,5 quilómetros"},
-        {"1", "nav.variable.UNIT.kilometer", "1 quilómetro"},
-        {"1", "nav.variable.UNIT.kilometers", "1 quilómetros"},
-        {".5", "nav.variable.UNIT.kilometers", ".5 quilómetros"}});
+    expect_distances("pt-PT", {
+        {"1.5", "kilometers", "1,5 quilómetros"},
+        {"1", "kilometer", "1 quilómetro"},
+        {"1", "kilometers", "1 quilómetros"},
+        {".5", "kilometers", ".5 quilómetros"}});
 }
 
 // Whole events, spoken in the ssml format: "imediatamente" follows the
 // second move, and "ponto de" fits the masculine "destino" and the feminine
 // "escala" alike.
 TEST(PtPtSentences, AreSpokenExactly) {
-    expect_sentences(portuguese(), {
+    expect_events("pt-PT", {
         {kHalfMile, "Dentro de meia milha, vire à esquerda."},
         {kTwoAndAHalfMiles, "Dentro de duas milhas e meia, vire à esquerda."},
         {kHalfOfOneMile, "Dentro de 0,5 milha, vire à esquerda."},
@@ -73,7 +67,14 @@ TEST(PtPtSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(PtPtTables, HoldTheFixedRowsExactly) {
-    expect_rows("pt-PT", {
+    expect_fixed_texts("pt-PT", {
+        {"skin", "language", "Portuguese"},
+        {"skin", "language_id", "46"},
+        {"skin", "language_loc", "Português"},
+        {"skin", "LocalizedType", "síntese de fala"},
+        {"skin", "language_code", "pt-PT"},
+        {"skin", "ngLangCode", "por"},
+        {"skin", "marc_code", "POR"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "na {ROUTE} em direção a {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "para a {ROUTE} em direção a {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "a {ROUTE} em direção a {SIGNPOST}"},
@@ -114,10 +115,6 @@ TEST(PtPtTables, HoldTheFixedRowsExactly) {
         {"templates", "nav.-.enterroundabout.-.-.-.-.-", "Entre na rotunda."},
         {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.-", "Na rotunda, {TAKE_NTH_EXIT} e, em seguida, {NEXT_TURN_KEEP} {IMMEDIATELY}."},
     });
-}
-
-TEST(PtPtPackage, LoadsItsManifest) {
-    expect_manifest("pt-PT", {"Portuguese", "46", "Português", "síntese de fala", "por", "POR"});
 }
 
 }  // namespace

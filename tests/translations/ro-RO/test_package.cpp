@@ -5,18 +5,13 @@
 
 #include "translations/it-IT/romance_events.hpp"
 #include "translations/ro-RO/mods.hpp"
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 using namespace testing::romance_events;
-
-VoicePackage& romanian() {
-    static VoicePackage package = load_package("ro-RO");
-    return package;
-}
 
 TEST(RoRoHooks, AreTheDecimalCommaAndTheGoalAgreement) {
     const Mods* mods = find_language_mods("ro-RO");
@@ -27,20 +22,20 @@ TEST(RoRoHooks, AreTheDecimalCommaAndTheGoalAgreement) {
 
 // The hook never fits the unit word to the number.
 TEST(RoRoHooks, DistanceHasTheDecimalComma) {
-    expect_distances(romanian(), {
-        {"0.3", "nav.variable.UNIT.miles", "0,3 mile"},
-        {"1.5", "nav.variable.UNIT.kilometers", "1,5 kilometri"},
-        {"800", "nav.variable.UNIT.meters", "800 metri"},
-        {"1", "nav.variable.UNIT.kilometer", "1 kilometru"},
-        {"1", "nav.variable.UNIT.kilometers", "1 kilometri"},
-        {"0.5", "nav.variable.UNIT.mile", "0,5 milă"},
-        {".5", "nav.variable.UNIT.meters", ".5 metri"},
-        {"500", "nav.variable.UNIT.feet", "500 picioare"},
-        {"200", "nav.variable.UNIT.yards", "200 yarzi"}});
+    expect_distances("ro-RO", {
+        {"0.3", "miles", "0,3 mile"},
+        {"1.5", "kilometers", "1,5 kilometri"},
+        {"800", "meters", "800 metri"},
+        {"1", "kilometer", "1 kilometru"},
+        {"1", "kilometers", "1 kilometri"},
+        {"0.5", "mile", "0,5 milă"},
+        {".5", "meters", ".5 metri"},
+        {"500", "feet", "500 picioare"},
+        {"200", "yards", "200 yarzi"}});
 }
 
 TEST(RoRoHooks, GiveTheDestinationItsDefiniteForm) {
-    expect_rewrites(romanian(), {
+    expect_rewrites("ro-RO", {
         // Where each rewrite applies, and where it does not.
         {"Ați ajuns. destinație aici. destinație", "Ați ajuns. Destinația aici. Destinația"},
         {"veți ajunge la destinație dumneavoastră", "veți ajunge la destinația dumneavoastră"},
@@ -77,7 +72,7 @@ TEST(RoRoHooks, GiveTheDestinationItsDefiniteForm) {
 // no comma after a route without a signpost, the destination in its definite
 // form before "dumneavoastră" only, and the waypoint as written.
 TEST(RoRoSentences, AreSpokenExactly) {
-    expect_sentences(romanian(), {
+    expect_events("ro-RO", {
         {kHalfMile, "Peste o jumătate de milă, virați la stânga."},
         {kTwoAndAHalfMiles, "Peste două mile și jumătate, virați la stânga."},
         {kHalfOfOneMile, "Peste 0,5 milă, virați la stânga."},
@@ -92,7 +87,14 @@ TEST(RoRoSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(RoRoTables, HoldTheFixedRowsExactly) {
-    expect_rows("ro-RO", {
+    expect_fixed_texts("ro-RO", {
+        {"skin", "language", "Romanian"},
+        {"skin", "language_id", "42"},
+        {"skin", "language_loc", "Română"},
+        {"skin", "LocalizedType", "announced street names"},
+        {"skin", "language_code", "ro-RO"},
+        {"skin", "ngLangCode", "rum"},
+        {"skin", "marc_code", "RUM"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "pe {ROUTE} spre {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "pe {ROUTE} spre {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "{ROUTE} spre {SIGNPOST}"},
@@ -133,10 +135,6 @@ TEST(RoRoTables, HoldTheFixedRowsExactly) {
         {"templates", "nav.-.enterroundabout.-.-.-.-.-", "Intrați în sensul giratoriu."},
         {"templates", "nav.-.exitroundabout.-.-.turnkeep.-.-", "La sensul giratoriu, {TAKE_NTH_EXIT} și apoi {IMMEDIATELY} {NEXT_TURN_KEEP}."},
     });
-}
-
-TEST(RoRoPackage, LoadsItsManifest) {
-    expect_manifest("ro-RO", {"Romanian", "42", "Română", "announced street names", "rum", "RUM"});
 }
 
 }  // namespace

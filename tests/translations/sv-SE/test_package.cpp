@@ -2,33 +2,28 @@
 // language's tables must hold exactly.
 #include <gtest/gtest.h>
 
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& swedish() {
-    static VoicePackage package = load_package("sv-SE");
-    return package;
-}
-
 TEST(SvSeHooks, DistanceHasTheDecimalComma) {
-    expect_distances(swedish(), {
-        {"0.5", "nav.variable.UNIT.kilometers", "0,5 kilometer"},
-        {"0.75", "nav.variable.UNIT.kilometers", "0,75 kilometer"},
-        {"300", "nav.variable.UNIT.meters", "300 meter"},
-        {"1.2.3", "nav.variable.UNIT.meters", "1,2.3 meter"},
-        {"0.3", "nav.variable.UNIT.miles", "0,3 engelska mil"},
-        {"1", "nav.variable.UNIT.mile", "1 engelsk mil"},
-        {"200", "nav.variable.UNIT.yards", "200 yard"},
-        {"5.", "nav.variable.UNIT.meters", "5. meter"},
-        {"0.5", "nav.variable.UNIT.furlongs", "0,5"}});
+    expect_distances("sv-SE", {
+        {"0.5", "kilometers", "0,5 kilometer"},
+        {"0.75", "kilometers", "0,75 kilometer"},
+        {"300", "meters", "300 meter"},
+        {"1.2.3", "meters", "1,2.3 meter"},
+        {"0.3", "miles", "0,3 engelska mil"},
+        {"1", "mile", "1 engelsk mil"},
+        {"200", "yards", "200 yard"},
+        {"5.", "meters", "5. meter"},
+        {"0.5", "furlongs", "0,5"}});
 }
 
 TEST(SvSeHooks, PronounAgreesWithTheWaypoint) {
-    expect_rewrites(swedish(), {
+    expect_rewrites("sv-SE", {
         {"Du är framme vid vägpunkten. Det ligger på vänster sida.",
          "Du är framme vid vägpunkten. Den ligger på vänster sida."},
         {"Du är framme vid målet. Det ligger på vänster sida.",
@@ -57,7 +52,7 @@ TEST(SvSeHooks, PronounAgreesWithTheWaypoint) {
 
 // Whole events, spoken in the ssml format.
 TEST(SvSeSentences, AreSpokenExactly) {
-    expect_sentences(swedish(), {
+    expect_events("sv-SE", {
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "END",
             "street_road_class": "STREET", "next_street_road_class": "STREET",
             "side_of_destination": "RIGHT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}})",
@@ -83,7 +78,14 @@ TEST(SvSeSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(SvSeTables, HoldTheFixedRowsExactly) {
-    expect_rows("sv-SE", {
+    expect_fixed_texts("sv-SE", {
+        {"skin", "language", "Swedish"},
+        {"skin", "language_id", "39"},
+        {"skin", "language_loc", "Svenska"},
+        {"skin", "LocalizedType", "talsyntes"},
+        {"skin", "language_code", "sv-SE"},
+        {"skin", "ngLangCode", "swe"},
+        {"skin", "marc_code", "SWE"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "på {ROUTE} i riktning mot {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "in på {ROUTE} i riktning mot {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "{ROUTE} i riktning mot {SIGNPOST}"},
@@ -121,10 +123,6 @@ TEST(SvSeTables, HoldTheFixedRowsExactly) {
         {"variables", "nav.variable.DISTANCE.halfmile", "en halv engelsk mil"},
         {"variables", "nav.variable.DISTANCE.threequartersmile", "tre fjärdedels engelsk mil"},
     });
-}
-
-TEST(SvSePackage, LoadsItsManifest) {
-    expect_manifest("sv-SE", {"Swedish", "39", "Svenska", "talsyntes", "swe", "SWE"});
 }
 
 }  // namespace

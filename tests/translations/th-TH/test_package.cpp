@@ -7,36 +7,31 @@
 #include <nlohmann/json.hpp>
 
 #include "translations/mods.hpp"
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& thai() {
-    static VoicePackage package = load_package("th-TH");
-    return package;
-}
-
 TEST(ThThHooks, AreTheBaseHooks) {
     const Mods* mods = find_language_mods("th-TH");
     ASSERT_NE(mods, nullptr);
     EXPECT_EQ(mods->get_distance_phrase, &base_get_distance_phrase);
     EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
-    expect_distances(thai(), {
-        {"500", "nav.variable.UNIT.meters", "500 เมตร"},
-        {"1.5", "nav.variable.UNIT.kilometers", "1.5 กิโลเมตร"},
-        {"1", "nav.variable.UNIT.kilometer", "1 กิโลเมตร"},
-        {"2", "nav.variable.UNIT.miles", "2 ไมล์"},
-        {"10.5", "nav.variable.UNIT.miles", "10.5 ไมล์"},
-        {"25", "nav.variable.UNIT.yards", "25 หลา"},
-        {"150", "nav.variable.UNIT.feet", "150 ฟุต"}});
+    expect_distances("th-TH", {
+        {"500", "meters", "500 เมตร"},
+        {"1.5", "kilometers", "1.5 กิโลเมตร"},
+        {"1", "kilometer", "1 กิโลเมตร"},
+        {"2", "miles", "2 ไมล์"},
+        {"10.5", "miles", "10.5 ไมล์"},
+        {"25", "yards", "25 หลา"},
+        {"150", "feet", "150 ฟุต"}});
 }
 
 // Whole events in the ssml format unless the event sets another.
 TEST(ThThSentences, AreSpokenExactly) {
-    expect_sentences(thai(), {
+    expect_events("th-TH", {
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
             "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT",
             "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
@@ -102,7 +97,14 @@ TEST(ThThTemplates, EndWithTheLastWord) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(ThThTables, HoldTheFixedRowsExactly) {
-    expect_rows("th-TH", {
+    expect_fixed_texts("th-TH", {
+        {"skin", "language", "Thai"},
+        {"skin", "language_id", "41"},
+        {"skin", "language_loc", "ไทย"},
+        {"skin", "LocalizedType", "ประกาศชื่อถนน"},
+        {"skin", "language_code", "th-TH"},
+        {"skin", "ngLangCode", "tha"},
+        {"skin", "marc_code", "THA"},
         {"clauses", "nav.clause.DIRECTION.route.the", "{ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.route.onthe", "บน{ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.route.ontothe", "ไปยัง{ROUTE}"},
@@ -130,10 +132,6 @@ TEST(ThThTables, HoldTheFixedRowsExactly) {
         {"variables", "nav.variable.DISTANCE.threequartersmile", "เศษสามส่วนสี่ไมล์"},
         {"variables", "nav.variable.DISTANCE.2andhalfmiles", "สองไมล์ครึ่ง"},
     });
-}
-
-TEST(ThThPackage, LoadsItsManifest) {
-    expect_manifest("th-TH", {"Thai", "41", "ไทย", "ประกาศชื่อถนน", "tha", "THA"});
 }
 
 }  // namespace

@@ -2,32 +2,27 @@
 // sentence, and the rows the language's tables must hold exactly.
 #include <gtest/gtest.h>
 
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& turkish() {
-    static VoicePackage package = load_package("tr-TR");
-    return package;
-}
-
 TEST(TrTrHooks, DistanceHasTheDecimalComma) {
-    expect_distances(turkish(), {
-        {"0.5", "nav.variable.UNIT.kilometers", "0,5 kilometre"},
-        {"25", "nav.variable.UNIT.meters", "25 metre"},
-        {"1", "nav.variable.UNIT.mile", "1 mil"},
-        {"300", "nav.variable.UNIT.yards", "300 yarda"},
-        {"0.5", "nav.variable.UNIT.mile", "0,5 mil"},
-        {"150", "nav.variable.UNIT.feet", "150 fit"},
-        {"1.2.3", "nav.variable.UNIT.meters", "1,2.3 metre"},
-        {"0.5", "nav.variable.UNIT.furlongs", "0,5"}});
+    expect_distances("tr-TR", {
+        {"0.5", "kilometers", "0,5 kilometre"},
+        {"25", "meters", "25 metre"},
+        {"1", "mile", "1 mil"},
+        {"300", "yards", "300 yarda"},
+        {"0.5", "mile", "0,5 mil"},
+        {"150", "feet", "150 fit"},
+        {"1.2.3", "meters", "1,2.3 metre"},
+        {"0.5", "furlongs", "0,5"}});
 }
 
 TEST(TrTrHooks, RepeatedWordsAreRemoved) {
-    expect_rewrites(turkish(), {
+    expect_rewrites("tr-TR", {
         {"hedef hedefinize", "hedefinize"},
         {"ara hedef hedefinize", "ara hedefinize"},
         {"hedef hedefi ", "hedefiniz "},
@@ -59,7 +54,7 @@ TEST(TrTrHooks, RepeatedWordsAreRemoved) {
 
 // Whole events, spoken in the ssml format.
 TEST(TrTrSentences, AreSpokenExactly) {
-    expect_sentences(turkish(), {
+    expect_events("tr-TR", {
         {R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "END",
             "street_road_class": "STREET", "next_street_road_class": "STREET",
             "side_of_destination": "RIGHT", "dist_to": 50, "dist_unit": "METERS", "dist_to_unit_string": "50"}})",
@@ -81,7 +76,14 @@ TEST(TrTrSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte.
 TEST(TrTrTables, HoldTheFixedRowsExactly) {
-    expect_rows("tr-TR", {
+    expect_fixed_texts("tr-TR", {
+        {"skin", "language", "Turkish"},
+        {"skin", "language_id", "49"},
+        {"skin", "language_loc", "Türkçe"},
+        {"skin", "LocalizedType", "konuşma sentezi"},
+        {"skin", "language_code", "tr-TR"},
+        {"skin", "ngLangCode", "tur"},
+        {"skin", "marc_code", "TUR"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "{ROUTE} üzerinde {SIGNPOST} istikametinde"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "{ROUTE} yoluna doğru {SIGNPOST} istikametinde"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "{ROUTE} {SIGNPOST} istikametinde"},
@@ -109,10 +111,6 @@ TEST(TrTrTables, HoldTheFixedRowsExactly) {
         {"variables", "nav.variable.UNIT.miles", "mil"},
         {"variables", "nav.variable.UNIT.yards", "yarda"},
     });
-}
-
-TEST(TrTrPackage, LoadsItsManifest) {
-    expect_manifest("tr-TR", {"Turkish", "49", "Türkçe", "konuşma sentezi", "tur", "TUR"});
 }
 
 }  // namespace

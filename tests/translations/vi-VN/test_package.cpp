@@ -4,33 +4,28 @@
 #include <gtest/gtest.h>
 
 #include "translations/mods.hpp"
-#include "translations/shared/package_cases.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
 using namespace testing;
 
-VoicePackage& vietnamese() {
-    static VoicePackage package = load_package("vi-VN");
-    return package;
-}
-
 TEST(ViVnHooks, DistanceIsTheBasePhrase) {
     const Mods* mods = find_language_mods("vi-VN");
     ASSERT_NE(mods, nullptr);
     EXPECT_EQ(mods->get_distance_phrase, &base_get_distance_phrase);
-    expect_distances(vietnamese(), {
-        {"1.5", "nav.variable.UNIT.kilometers", "1.5 kilômét"},
-        {"1", "nav.variable.UNIT.kilometer", "1 kilômét"},
-        {"500", "nav.variable.UNIT.meters", "500 mét"},
-        {"0.5", "nav.variable.UNIT.mile", "0.5 dặm"},
-        {"300", "nav.variable.UNIT.feet", "300 foot"},
-        {"200", "nav.variable.UNIT.yards", "200 thước Anh"}});
+    expect_distances("vi-VN", {
+        {"1.5", "kilometers", "1.5 kilômét"},
+        {"1", "kilometer", "1 kilômét"},
+        {"500", "meters", "500 mét"},
+        {"0.5", "mile", "0.5 dặm"},
+        {"300", "feet", "300 foot"},
+        {"200", "yards", "200 thước Anh"}});
 }
 
 TEST(ViVnHooks, SentenceRulesRunInTheirOrder) {
-    expect_rewrites(vietnamese(), {
+    expect_rewrites("vi-VN", {
         // 1. The decimal comma after "Sau", at every place.
         {"Sau 1.5 kilômét, rẽ trái.", "Sau 1,5 kilômét, rẽ trái."},
         {"rẽ trái. Sau 2.25\tdặm, Sau 0.5 dặm", "rẽ trái. Sau 2,25\tdặm, Sau 0,5 dặm"},
@@ -62,7 +57,7 @@ TEST(ViVnHooks, SentenceRulesRunInTheirOrder) {
 
 // Whole events in the ssml format unless the event sets another.
 TEST(ViVnSentences, AreSpokenExactly) {
-    expect_sentences(vietnamese(), {
+    expect_events("vi-VN", {
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "raw"},
             "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET",
             "turn": "QUITE_RIGHT", "dist_to": 1500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5",
@@ -94,7 +89,14 @@ TEST(ViVnSentences, AreSpokenExactly) {
 
 // The rows whose texts are fixed, byte for byte (in NFC).
 TEST(ViVnTables, HoldTheFixedRowsExactly) {
-    expect_rows("vi-VN", {
+    expect_fixed_texts("vi-VN", {
+        {"skin", "language", "Vietnamese"},
+        {"skin", "language_id", "57"},
+        {"skin", "language_loc", "Tiếng Việt"},
+        {"skin", "LocalizedType", "announced street names"},
+        {"skin", "language_code", "vi-VN"},
+        {"skin", "ngLangCode", "vie"},
+        {"skin", "marc_code", "VIE"},
         {"clauses", "nav.clause.DIRECTION.route.the", "{ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.route.onthe", "trên {ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.route.ontothe", "vào {ROUTE}"},
@@ -118,10 +120,6 @@ TEST(ViVnTables, HoldTheFixedRowsExactly) {
         {"variables", "nav.variable.UNIT.miles", "dặm"},
         {"variables", "nav.variable.UNIT.yards", "thước Anh"},
     });
-}
-
-TEST(ViVnPackage, LoadsItsManifest) {
-    expect_manifest("vi-VN", {"Vietnamese", "57", "Tiếng Việt", "announced street names", "vie", "VIE"});
 }
 
 }  // namespace

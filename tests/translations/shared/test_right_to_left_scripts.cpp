@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "translations/shared/language_package.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
@@ -69,7 +69,7 @@ TEST_P(RightToLeftScript, RowsHoldTheirOwnLettersAndNoBidiControl) {
     std::vector<char32_t> seen;
     for (const char* table : {"skin", "clauses", "variables", "sentences", "templates"}) {
         std::vector<std::string> texts;
-        collect_texts(testing::language_table(c.language_code, table), texts);
+        collect_texts(testing::source_table(c.language_code, table), texts);
         for (const std::string& text : texts) {
             for (const char32_t cp : code_points(text)) {
                 for (const auto& ranges : {kBidiControls, c.forbidden}) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "translations/shared/language_package.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak::testing {
 namespace {
@@ -25,47 +25,38 @@ TEST(IndianBaseHookPackages, RunTheBaseHooks) {
     }
 }
 
-struct UnitCase {
-    const char* language_code;
-    DistanceCase distance;
-};
-
-void PrintTo(const UnitCase& c, std::ostream* out) {
-    *out << c.language_code << " " << c.distance.distance << " " << c.distance.unit;
+TEST(IndianBaseHookPackages, SpeakTheDistanceAsReceivedWithTheUnitWord) {
+    expect_distances("bn-IN", {
+        {"25", "meters", "25 মিটার"},
+        {"1", "kilometer", "1 কিলোমিটার"},
+        {"3", "kilometers", "3 কিলোমিটার"},
+        {"10.5", "miles", "10.5 মাইল"},
+        {"0.5", "mile", "0.5 মাইল"},
+        {"300", "yards", "300 ই\u09dfার্ড"},
+        {"200", "feet", "200 ফিট"},
+    });
+    expect_distances("kn-IN", {
+        {"25", "yards", "25 ಯಾರ್ಡ್\u200cಗಳು"},
+        {"0.5", "kilometers", "0.5 ಕಿಲೋಮೀಟರ್"},
+        {"1", "mile", "1 ಮೈಲಿ"},
+        {"2", "miles", "2 ಮೈಲಿಗಳು"},
+        {"300", "meters", "300 ಮೀಟರ್"},
+    });
+    expect_distances("ml-IN", {
+        {"0.5", "mile", "0.5 മൈൽ"},
+        {"0.2", "miles", "0.2 മൈൽ"},
+        {"150", "yards", "150 യാർഡുകൾ"},
+        {"1", "kilometer", "1 കിലോമീറ്റർ"},
+        {"300", "meters", "300 മീറ്റർ"},
+    });
+    expect_distances("te-IN", {
+        {"150", "yards", "150 గజాలు"},
+        {"2.5", "kilometers", "2.5 కిలోమీటర్లు"},
+        {"1", "kilometer", "1 కిలోమీటరు"},
+        {"0.5", "mile", "0.5 మైలు"},
+        {"500", "feet", "500 అడుగులు"},
+    });
 }
-
-class IndianDistance : public ::testing::TestWithParam<UnitCase> {};
-
-TEST_P(IndianDistance, IsTheTextAsReceivedAndTheUnitWord) {
-    const UnitCase& c = GetParam();
-    EXPECT_EQ(spoken(c.language_code, c.distance), c.distance.spoken);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ThePartsCases, IndianDistance,
-    ::testing::Values(
-        UnitCase{"bn-IN", DistanceCase{"25", "meters", "25 মিটার"}},
-        UnitCase{"bn-IN", DistanceCase{"1", "kilometer", "1 কিলোমিটার"}},
-        UnitCase{"bn-IN", DistanceCase{"3", "kilometers", "3 কিলোমিটার"}},
-        UnitCase{"bn-IN", DistanceCase{"10.5", "miles", "10.5 মাইল"}},
-        UnitCase{"bn-IN", DistanceCase{"0.5", "mile", "0.5 মাইল"}},
-        UnitCase{"bn-IN", DistanceCase{"300", "yards", "300 ইয়ার্ড"}},
-        UnitCase{"bn-IN", DistanceCase{"200", "feet", "200 ফিট"}},
-        UnitCase{"kn-IN", DistanceCase{"25", "yards", "25 ಯಾರ್ಡ್\u200cಗಳು"}},
-        UnitCase{"kn-IN", DistanceCase{"0.5", "kilometers", "0.5 ಕಿಲೋಮೀಟರ್"}},
-        UnitCase{"kn-IN", DistanceCase{"1", "mile", "1 ಮೈಲಿ"}},
-        UnitCase{"kn-IN", DistanceCase{"2", "miles", "2 ಮೈಲಿಗಳು"}},
-        UnitCase{"kn-IN", DistanceCase{"300", "meters", "300 ಮೀಟರ್"}},
-        UnitCase{"ml-IN", DistanceCase{"0.5", "mile", "0.5 മൈൽ"}},
-        UnitCase{"ml-IN", DistanceCase{"0.2", "miles", "0.2 മൈൽ"}},
-        UnitCase{"ml-IN", DistanceCase{"150", "yards", "150 യാർഡുകൾ"}},
-        UnitCase{"ml-IN", DistanceCase{"1", "kilometer", "1 കിലോമീറ്റർ"}},
-        UnitCase{"ml-IN", DistanceCase{"300", "meters", "300 മീറ്റർ"}},
-        UnitCase{"te-IN", DistanceCase{"150", "yards", "150 గజాలు"}},
-        UnitCase{"te-IN", DistanceCase{"2.5", "kilometers", "2.5 కిలోమీటర్లు"}},
-        UnitCase{"te-IN", DistanceCase{"1", "kilometer", "1 కిలోమీటరు"}},
-        UnitCase{"te-IN", DistanceCase{"0.5", "mile", "0.5 మైలు"}},
-        UnitCase{"te-IN", DistanceCase{"500", "feet", "500 అడుగులు"}}));
 
 // One host event and what each package says for it, in the order of kCodes.
 struct SpokenCase {
@@ -81,7 +72,7 @@ class IndianSentences : public ::testing::TestWithParam<SpokenCase> {};
 TEST_P(IndianSentences, AreSpokenExactly) {
     const SpokenCase& c = GetParam();
     for (std::size_t i = 0; i < kCodes.size(); ++i) {
-        EXPECT_EQ(spoken_for(kCodes[i], c.event), c.sentences[i]) << kCodes[i];
+        expect_events(kCodes[i], {{c.event, c.sentences[i]}});
     }
 }
 
@@ -201,7 +192,7 @@ bool ends_with(std::string_view text, std::string_view end) {
 std::string all_texts(const std::string& language_code) {
     std::string texts;
     for (const char* table : {"variables", "templates", "clauses"}) {
-        const nlohmann::json rows = language_table(language_code, table);
+        const nlohmann::json rows = source_table(language_code, table);
         for (const auto& [id, text] : rows.items()) {
             texts += text.get<std::string>() + "\n";
         }
@@ -211,7 +202,7 @@ std::string all_texts(const std::string& language_code) {
 
 TEST_P(IndianScripts, CloseEverySentenceWithTheirMark) {
     const Script& s = GetParam();
-    const nlohmann::json templates = language_table(s.language_code, "templates");
+    const nlohmann::json templates = source_table(s.language_code, "templates");
     for (const auto& [id, row] : templates.items()) {
         const std::string text = row.get<std::string>();
         if (id == "nav.speedsignal") {

@@ -1,13 +1,11 @@
 // te-IN: the rows whose texts are fixed hold exactly their bytes:
 // the manifest values, the clauses and the yards word.
-#include <array>
-
-#include "translations/shared/language_package.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
-constexpr std::array<testing::FixedRow, 24> kRows = {{
+constexpr testing::FixedText kFixedTexts[] = {
     {"skin", "language", "Telugu"},
     {"skin", "language_id", "61"},
     {"skin", "language_loc", "తెలుగు"},
@@ -32,9 +30,9 @@ constexpr std::array<testing::FixedRow, 24> kRows = {{
     {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
     {"variables", "nav.variable.UNIT.yards", "గజాలు"},
     {"templates", "nav.speedsignal", "<AUDIO:speeding_beep22K.wav>"},
-}};
+};
 
-TEST(TeInRows, HoldTheirBytes) { testing::expect_rows("te-IN", kRows); }
+TEST(TeInRows, HoldTheirBytes) { testing::expect_fixed_texts("te-IN", kFixedTexts); }
 
 }  // namespace
 }  // namespace routespeak

@@ -1,13 +1,11 @@
 // ml-IN: the rows whose texts are fixed hold exactly their bytes:
 // the manifest values, the clauses (with the two blanks of one of them) and the yards word in atomic chillu letters.
-#include <array>
-
-#include "translations/shared/language_package.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
-constexpr std::array<testing::FixedRow, 24> kRows = {{
+constexpr testing::FixedText kFixedTexts[] = {
     {"skin", "language", "Malayalam"},
     {"skin", "language_id", "60"},
     {"skin", "language_loc", "മലയാളം"},
@@ -32,9 +30,9 @@ constexpr std::array<testing::FixedRow, 24> kRows = {{
     {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
     {"variables", "nav.variable.UNIT.yards", "യാർഡുകൾ"},
     {"templates", "nav.speedsignal", "<AUDIO:speeding_beep22K.wav>"},
-}};
+};
 
-TEST(MlInRows, HoldTheirBytes) { testing::expect_rows("ml-IN", kRows); }
+TEST(MlInRows, HoldTheirBytes) { testing::expect_fixed_texts("ml-IN", kFixedTexts); }
 
 }  // namespace
 }  // namespace routespeak

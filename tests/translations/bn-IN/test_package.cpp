@@ -2,14 +2,12 @@
 // the manifest values, the clauses, the unit words and the word before the half
 // miles; the nukta letters are written as escapes, so that the yard word's
 // precomposed ya and the mile word's rra with its separate sign can be seen.
-#include <array>
-
-#include "translations/shared/language_package.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
-constexpr std::array<testing::FixedRow, 37> kRows = {{
+constexpr testing::FixedText kFixedTexts[] = {
     {"skin", "language", "Bengali"},
     {"skin", "language_id", "58"},
     {"skin", "language_loc", "বাঙালি"},
@@ -47,9 +45,9 @@ constexpr std::array<testing::FixedRow, 37> kRows = {{
     {"variables", "nav.variable.DISTANCE.8andhalfmiles", "সা\u09a1\u09bcে আট মাইল"},
     {"variables", "nav.variable.DISTANCE.9andhalfmiles", "সা\u09a1\u09bcে ন\u09df মাইল"},
     {"templates", "nav.speedsignal", "<AUDIO:speeding_beep22K.wav>"},
-}};
+};
 
-TEST(BnInRows, HoldTheirBytes) { testing::expect_rows("bn-IN", kRows); }
+TEST(BnInRows, HoldTheirBytes) { testing::expect_fixed_texts("bn-IN", kFixedTexts); }
 
 }  // namespace
 }  // namespace routespeak

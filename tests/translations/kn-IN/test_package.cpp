@@ -1,13 +1,11 @@
 // kn-IN: the rows whose texts are fixed hold exactly their bytes:
 // the manifest values, the clauses and the yards word with its non-joiner.
-#include <array>
-
-#include "translations/shared/language_package.hpp"
+#include "support/package_tables.hpp"
 
 namespace routespeak {
 namespace {
 
-constexpr std::array<testing::FixedRow, 24> kRows = {{
+constexpr testing::FixedText kFixedTexts[] = {
     {"skin", "language", "Kannada"},
     {"skin", "language_id", "59"},
     {"skin", "language_loc", "ಕನ್ನಡ"},
@@ -32,9 +30,9 @@ constexpr std::array<testing::FixedRow, 24> kRows = {{
     {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
     {"variables", "nav.variable.UNIT.yards", "ಯಾರ್ಡ್\u200cಗಳು"},
     {"templates", "nav.speedsignal", "<AUDIO:speeding_beep22K.wav>"},
-}};
+};
 
-TEST(KnInRows, HoldTheirBytes) { testing::expect_rows("kn-IN", kRows); }
+TEST(KnInRows, HoldTheirBytes) { testing::expect_fixed_texts("kn-IN", kFixedTexts); }
 
 }  // namespace
 }  // namespace routespeak
