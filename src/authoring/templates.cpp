@@ -122,6 +122,7 @@ Expansion expand_templates(const json& sentences, const std::vector<std::string>
     const Lookup second_after{second_after_table, "second_after", used};
     const Lookup rows{section(sentences, "rows"), "rows", used};
     const Lookup pair_at{section(sentences, "pair_at"), "pair_at", used};
+    const Lookup pair_to{section(sentences, "pair_to"), "pair_to", used};
     const std::string single = text_of(sentences, "single", "{FIRST}.");
     const std::string pair = text_of(sentences, "pair", "{FIRST}, then {SECOND}.");
 
@@ -173,12 +174,15 @@ Expansion expand_templates(const json& sentences, const std::vector<std::string>
             continue;
         }
         const std::string* frame = pair_at.get(time_key + "." + first_key);
+        if (frame == nullptr) {
+            frame = pair_to.get(second_key);
+        }
         out.templates[id] =
             sentence_case(fill(fill(frame ? *frame : pair, "{FIRST}", first_part), "{SECOND}", *next));
     }
     out.missing.assign(missing.begin(), missing.end());
     for (const Lookup* lookup :
-         {&notices, &times, &first, &first_at, &second, &second_after, &rows, &pair_at}) {
+         {&notices, &times, &first, &first_at, &second, &second_after, &rows, &pair_at, &pair_to}) {
         for (const auto& item : lookup->table.items()) {
             const std::string key = std::string(lookup->name) + ":" + item.key();
             if (!used.count(key)) {

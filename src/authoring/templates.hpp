@@ -15,6 +15,7 @@
 //     "single":  "{FIRST}.",
 //     "pair":    "{FIRST} and then {SECOND}.",
 //     "pair_at": {"-.arrive.-.goal": "{FIRST}. Then {SECOND}."},
+//     "pair_to": {"arrive.-.goal": "{FIRST}. Then {SECOND}."},
 //     "rows":    {"nav.-.enterroundabout.-.-.-.-.-": "Enter the roundabout."}
 //   }
 //
@@ -23,7 +24,8 @@
 // action, purpose, information; "-.-.-" for one maneuver). The first part is
 // "first_at" of T.A.P.I when present, else "time" of T with {ACTION} replaced
 // by "first" of A.P.I. One maneuver gives "single" with {FIRST} replaced; two
-// give "pair" (or "pair_at" of T.A.P.I) with {FIRST} and {SECOND} replaced:
+// give "pair" (or "pair_at" of T.A.P.I, else "pair_to" of NA.NP.NI) with {FIRST}
+// and {SECOND} replaced:
 // "second_after" of the first action A and NA.NP.NI where present (a second
 // part that depends on what the first one did), else "second" of NA.NP.NI. A row
 // in "rows" stands for its id as written. An expanded template whose first

@@ -107,5 +107,27 @@ TEST(AuthoringExpansion, SecondAfterAFirstActionTakesThePlaceOfSecond) {
                  std::invalid_argument);
 }
 
+// A pair frame follows the first part where one is given for it, else the
+// second part: an arrival after any move is a sentence of its own.
+TEST(AuthoringExpansion, PairFramesByFirstThenBySecondPart) {
+    const json source = json::parse(R"({
+        "time": {"-": "{ACTION}", "now": "now {ACTION}"},
+        "first": {"turnkeep.-.-": "{TURN_KEEP}", "makeuturn.-.-": "make a U-turn"},
+        "second": {"arrive.-.goal": "you will reach your {NEXT_GOAL}", "turnkeep.-.-": "{NEXT_TURN_KEEP}"},
+        "pair": "{FIRST} and then {SECOND}.",
+        "pair_at": {"now.turnkeep.-.-": "{FIRST}; {SECOND}."},
+        "pair_to": {"arrive.-.goal": "{FIRST}. Then {SECOND}.", "join.-.highway": "never used"}
+    })");
+    const auto e = authoring::expand_templates(
+        source, {"nav.-.makeuturn.-.-.arrive.-.goal", "nav.-.makeuturn.-.-.turnkeep.-.-",
+                 "nav.now.turnkeep.-.-.arrive.-.goal"});
+    EXPECT_EQ(e.templates.at("nav.-.makeuturn.-.-.arrive.-.goal"),
+              "Make a U-turn. Then you will reach your {NEXT_GOAL}.");
+    EXPECT_EQ(e.templates.at("nav.-.makeuturn.-.-.turnkeep.-.-"), "Make a U-turn and then {NEXT_TURN_KEEP}.");
+    EXPECT_EQ(e.templates.at("nav.now.turnkeep.-.-.arrive.-.goal"),
+              "Now {TURN_KEEP}; you will reach your {NEXT_GOAL}.");
+    EXPECT_EQ(e.unused, (std::vector<std::string>{"pair_to:join.-.highway"}));
+}
+
 }  // namespace
 }  // namespace routespeak
