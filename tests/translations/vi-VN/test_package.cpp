@@ -63,7 +63,7 @@ TEST(ViVnSentences, AreSpokenExactly) {
             "turn": "QUITE_RIGHT", "dist_to": 1500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5",
             "next_route": [{"text": "QL.1A", "language_code": "vi"}],
             "next_route_phoneme_nt_sampa": "kwok lo", "next_route_phoneme_nt_sampa_lang": "en"}})",
-         "Sau 1,5 kilômét, rẽ phải vào quốc lộ 1A."},
+         "Sau 1,5 kilômét, rẽ phải để đi vào quốc lộ 1A."},
         // The ssml form writes the transcribed route under phoneme marks: it
         // keeps its prefix.
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "ssml"},
@@ -71,7 +71,7 @@ TEST(ViVnSentences, AreSpokenExactly) {
             "turn": "QUITE_RIGHT", "dist_to": 1500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5",
             "next_route": [{"text": "QL.1A", "language_code": "vi"}],
             "next_route_phoneme_nt_sampa": "kwok lo", "next_route_phoneme_nt_sampa_lang": "en"}})",
-         "Sau 1,5 kilômét, rẽ phải vào <lang xml:lang=\"ENG\"><phoneme alphabet=\"nts\" ph=\"kwok lo\" "
+         "Sau 1,5 kilômét, rẽ phải để đi vào <lang xml:lang=\"ENG\"><phoneme alphabet=\"nts\" ph=\"kwok lo\" "
          "orthmode=\"ignorepunct\">QL.1A</phoneme></lang>."},
         // tts01 has no voice for this package: the name as written.
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "tts01"},
@@ -79,7 +79,7 @@ TEST(ViVnSentences, AreSpokenExactly) {
             "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "MILES", "dist_to_unit_string": "1.25",
             "next_route": [{"text": "QL. 1A", "language_code": "vi"}],
             "next_route_phoneme_nt_sampa": "kwok lo", "next_route_phoneme_nt_sampa_lang": "en"}})",
-         "Sau 1,25 dặm, rẽ phải vào quốc lộ 1A."},
+         "Sau 1,25 dặm, rẽ phải để đi vào quốc lộ 1A."},
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
             "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT",
             "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
