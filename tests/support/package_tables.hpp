@@ -8,8 +8,14 @@
 //
 // A language's test file holds its tables and calls one runner per table. A
 // failing case names the package, the case and where the two texts part.
+//
+// Packages that share cases share a table (tests/translations/shared/): fixed
+// texts they all hold go through expect_shared_fixed_texts, and the events
+// they all speak, with one sentence per package (SharedEventCase), through
+// expect_shared_events.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +27,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -205,6 +212,41 @@ inline void expect_rewrites(const std::string& language_code, std::initializer_l
 inline void expect_events(const std::string& language_code, std::initializer_list<EventCase> cases,
                           Record record = Record::fresh) {
     expect_events(language_code, std::span(cases.begin(), cases.size()), record);
+}
+
+// The same fixed texts in each package of a group.
+template <std::size_t N>
+void expect_shared_fixed_texts(const std::array<const char*, N>& language_codes, std::span<const FixedText> texts) {
+    for (const char* language_code : language_codes) {
+        expect_fixed_texts(language_code, texts);
+    }
+}
+
+// One host event and the sentence each package of a group speaks for it, in
+// the order of the group's codes.
+template <std::size_t N>
+struct SharedEventCase {
+    const char* event;
+    std::array<const char*, N> sentences;
+};
+
+// Each case on each package of the group, a freshly loaded package for each
+// event; a failing case is named by its package and its row in the table.
+template <std::size_t N>
+void expect_shared_events(const std::array<const char*, N>& language_codes,
+                          std::span<const SharedEventCase<N>> cases) {
+    for (std::size_t k = 0; k < N; ++k) {
+        std::vector<EventCase> column;
+        column.reserve(cases.size());
+        for (const SharedEventCase<N>& c : cases) {
+            column.push_back({c.event, c.sentences[k]});
+        }
+        expect_events(language_codes[k], column);
+    }
+}
+template <std::size_t N, std::size_t M>
+void expect_shared_events(const std::array<const char*, N>& language_codes, const SharedEventCase<N> (&cases)[M]) {
+    expect_shared_events(language_codes, std::span<const SharedEventCase<N>>(cases, M));
 }
 
 // The hooks registered for a language code.

@@ -3,41 +3,42 @@
 
 #include <gtest/gtest.h>
 
+#include "support/package_tables.hpp"
 #include "translations/mods.hpp"
 
 namespace routespeak {
 namespace {
 
-struct Case {
-    const char* in;
-    const char* out;
-};
-
-class RoadNumbers : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RoadNumbers, AreReadInGroups) {
-    const Mods* mods = find_language_mods("en-US");
-    ASSERT_NE(mods, nullptr);
-    EXPECT_EQ(mods->apply_language_specific_mods(GetParam().in), GetParam().out);
+TEST(RoadNumbers, AreReadInGroups) {
+    testing::expect_rewrites("en-US", {
+        {"A1002", "A1 double oh 2"},
+        {"A1000", "A1 double oh 0"},
+        {"A1023", "A1 oh 2 3"},
+        {"A1203", "A1 2 oh 3"},
+        {"A1200", "A1 2 oh 0"},
+        {"A1234", "A1 2 3 4"},
+        {"A123", "A1 2 3"},
+        {"A1230", "A1 2 30"},
+        {"A12345", "A1 2 3 45"},
+        {"US1234", "US1 2 3 4"},
+        {"M25", "M25"},
+        {"A100", "A100"},
+        {"A102", "A102"},
+        {"A120", "A120"},
+        {"I405", "I405"},
+        {"k1234", "k1234"},
+        {"A 1234", "A 1234"},
+        {"Take A1234 towards B1002", "Take A1 2 3 4 towards B1 double oh 2"},
+        {"<AUDIO:speeding_beep22K.wav>", "<AUDIO:speeding_beep22K.wav>"},
+        // Placeholder parameters and phoneme spans are never rewritten.
+        {"on <BEGIN_PHONEME:A1234>eI A1001<END_PHONEME> A1234",
+            "on <BEGIN_PHONEME:A1234>eI A1001<END_PHONEME> A1 2 3 4"},
+        {"<BEGIN_LANGUAGE:ENU><BEGIN_PHONEME:eI>A1001<END_PHONEME><END_LANGUAGE> A1001",
+            "<BEGIN_LANGUAGE:ENU><BEGIN_PHONEME:eI>A1001<END_PHONEME><END_LANGUAGE> A1 double oh 1"},
+        {"<AUDIO:X1234.wav>", "<AUDIO:X1234.wav>"},
+        {"a <b A1234", "a <b A1 2 3 4"},
+    });
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoadNumbers,
-    ::testing::Values(Case{"A1002", "A1 double oh 2"}, Case{"A1000", "A1 double oh 0"},
-                      Case{"A1023", "A1 oh 2 3"}, Case{"A1203", "A1 2 oh 3"}, Case{"A1200", "A1 2 oh 0"},
-                      Case{"A1234", "A1 2 3 4"}, Case{"A123", "A1 2 3"}, Case{"A1230", "A1 2 30"},
-                      Case{"A12345", "A1 2 3 45"}, Case{"US1234", "US1 2 3 4"}, Case{"M25", "M25"},
-                      Case{"A100", "A100"}, Case{"A102", "A102"}, Case{"A120", "A120"}, Case{"I405", "I405"},
-                      Case{"k1234", "k1234"}, Case{"A 1234", "A 1234"},
-                      Case{"Take A1234 towards B1002", "Take A1 2 3 4 towards B1 double oh 2"},
-                      Case{"<AUDIO:speeding_beep22K.wav>", "<AUDIO:speeding_beep22K.wav>"},
-                      // Placeholder parameters and phoneme spans are never rewritten.
-                      Case{"on <BEGIN_PHONEME:A1234>eI A1001<END_PHONEME> A1234",
-                           "on <BEGIN_PHONEME:A1234>eI A1001<END_PHONEME> A1 2 3 4"},
-                      Case{"<BEGIN_LANGUAGE:ENU><BEGIN_PHONEME:eI>A1001<END_PHONEME><END_LANGUAGE> A1001",
-                           "<BEGIN_LANGUAGE:ENU><BEGIN_PHONEME:eI>A1001<END_PHONEME><END_LANGUAGE> A1 double oh 1"},
-                      Case{"<AUDIO:X1234.wav>", "<AUDIO:X1234.wav>"},
-                      Case{"a <b A1234", "a <b A1 2 3 4"}));
 
 // A road number is found wherever it stands, the last bytes included.
 TEST(RoadNumbers, AreFoundAtEveryOffset) {

@@ -50,25 +50,8 @@ constexpr testing::FixedText kFrCaRows[] = {
     {"skin", "language_code", "fr-CA"},
     {"skin", "ngLangCode", "fre"},
     {"skin", "marc_code", "051"},
-    {"clauses", "nav.clause.DIRECTION.route.the", "la {ROUTE}"},
-    {"clauses", "nav.clause.DIRECTION.route.onthe", "sur la {ROUTE}"},
-    {"clauses", "nav.clause.DIRECTION.route.ontothe", "sur la {ROUTE}"},
-    {"clauses", "nav.clause.DIRECTION.route-signpost.the", "la {ROUTE} en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "sur la {ROUTE} en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "sur la {ROUTE} en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.route-signpost.towards", "en direction de la {ROUTE}, {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.signpost.towards", "en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.street.on", "sur {STREET}"},
-    {"clauses", "nav.clause.DIRECTION.street.onto", "sur {STREET}"},
-    {"clauses", "nav.clause.DIRECTION.street-signpost.on", "sur {STREET} en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.street-signpost.onto", "sur {STREET} en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
     {"clauses", "nav.clause.TURN_KEEP.lane", "utilisez {LANE}"},
     {"clauses", "nav.clause.TURN_KEEP.lane-move", "utilisez {LANE} puis {MOVE}"},
-    {"variables", "nav.variable.UNIT.meters", "mètres"},
-    {"variables", "nav.variable.UNIT.kilometer", "kilomètre"},
-    {"variables", "nav.variable.UNIT.kilometers", "kilomètres"},
-    {"variables", "nav.variable.UNIT.feet", "pieds"},
     {"variables", "nav.variable.UNIT.yards", "verges"},
     {"variables", "nav.variable.UNIT.mile", "mille"},
     {"variables", "nav.variable.UNIT.miles", "milles"},
@@ -76,17 +59,10 @@ constexpr testing::FixedText kFrCaRows[] = {
     {"variables", "nav.variable.DISTANCE.halfmile", "un demi-mille"},
     {"variables", "nav.variable.DISTANCE.threequartersmile", "trois quarts de mille"},
     {"variables", "nav.variable.DISTANCE.1andhalfmiles", "un mille et demie"},
-    {"variables", "nav.variable.immediately", "immédiatement"},
-    {"variables", "nav.variable.GOAL.destination", "destination"},
     {"variables", "nav.variable.GOAL.waypoint", "étape"},
-    {"variables", "nav.variable.HIGHWAY.regular", "l'autoroute"},
     {"variables", "nav.variable.HIGHWAY.urban", "l'autoroute"},
-    {"variables", "nav.variable.TAKENTHEXIT.1", "prenez la première sortie"},
-    {"variables", "nav.variable.MOVE.turnleft", "tournez à gauche"},
-    {"variables", "nav.variable.LANE.left.2", "les deux voies de gauche"},
     {"variables", "nav.variable.LANDMARK.light", "au feu de circulation"},
     {"variables", "nav.variable.LANDMARK.nextlight", "au prochain feu de circulation"},
-    {"templates", "nav.-.exitroundabout.-.-.-.-.-", "{TAKE_NTH_EXIT} au rond-point."},
     {"templates", "nav.-.exitroundabout.-.-.arrive.-.goal", "{TAKE_NTH_EXIT} au rond-point. Vous arriverez ensuite à votre {NEXT_GOAL}."},
 };
 
@@ -94,15 +70,11 @@ TEST(FrCaPackage, HoldsItsFixedRows) { testing::expect_fixed_texts("fr-CA", kFrC
 
 TEST(FrCaSentences, AreSpokenExactly) {
     testing::expect_events("fr-CA", {
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "0.5"}})",
-            "Après 0,5 kilomètres, tournez à gauche."},
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "2.3"}})",
             "Après 2,3 milles, tournez à gauche."},
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "12.5"}})",
             "Après 12.5 kilomètres, tournez à gauche."},
         // Mile phrases hold no digit; a fraction of the singular mile is none.
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
-            "Après un demi-mille, tournez à gauche."},
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILE", "dist_to_unit_string": "1.5"}})",
             "Après un mille et demie, tournez à gauche."},
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILE", "dist_to_unit_string": "0.5"}})",
@@ -110,8 +82,6 @@ TEST(FrCaSentences, AreSpokenExactly) {
         // French names get the French abbreviation rules.
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Boul. St Laurent", "language_code": "fr"}]}})",
             "Après 300 mètres, tournez à droite sur Boul. Saint Laurent."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
-            "Après 300 mètres, au rond-point, prenez la troisième sortie. Vous arriverez ensuite à votre étape."},
     });
 }
 

@@ -23,25 +23,8 @@ constexpr testing::FixedText kFrFrRows[] = {
     {"skin", "language_code", "fr-FR"},
     {"skin", "ngLangCode", "fra"},
     {"skin", "marc_code", "FRE"},
-    {"clauses", "nav.clause.DIRECTION.route.the", "la {ROUTE}"},
-    {"clauses", "nav.clause.DIRECTION.route.onthe", "sur la {ROUTE}"},
-    {"clauses", "nav.clause.DIRECTION.route.ontothe", "sur la {ROUTE}"},
-    {"clauses", "nav.clause.DIRECTION.route-signpost.the", "la {ROUTE} en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.route-signpost.onthe", "sur la {ROUTE} en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "sur la {ROUTE} en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.route-signpost.towards", "en direction de la {ROUTE}, {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.signpost.towards", "en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.street.on", "sur {STREET}"},
-    {"clauses", "nav.clause.DIRECTION.street.onto", "sur {STREET}"},
-    {"clauses", "nav.clause.DIRECTION.street-signpost.on", "sur {STREET} en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.DIRECTION.street-signpost.onto", "sur {STREET} en direction de {SIGNPOST}"},
-    {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
     {"clauses", "nav.clause.TURN_KEEP.lane", "prendre {LANE}"},
     {"clauses", "nav.clause.TURN_KEEP.lane-move", "prendre {LANE} et {MOVE}"},
-    {"variables", "nav.variable.UNIT.meters", "mètres"},
-    {"variables", "nav.variable.UNIT.kilometer", "kilomètre"},
-    {"variables", "nav.variable.UNIT.kilometers", "kilomètres"},
-    {"variables", "nav.variable.UNIT.feet", "pieds"},
     {"variables", "nav.variable.UNIT.yards", "yards"},
     {"variables", "nav.variable.UNIT.mile", "mile"},
     {"variables", "nav.variable.UNIT.miles", "miles"},
@@ -49,17 +32,10 @@ constexpr testing::FixedText kFrFrRows[] = {
     {"variables", "nav.variable.DISTANCE.halfmile", "un demi-mile"},
     {"variables", "nav.variable.DISTANCE.threequartersmile", "trois quarts de mile"},
     {"variables", "nav.variable.DISTANCE.1andhalfmiles", "un mile et demi"},
-    {"variables", "nav.variable.immediately", "immédiatement"},
-    {"variables", "nav.variable.GOAL.destination", "destination"},
     {"variables", "nav.variable.GOAL.waypoint", "point d'étape"},
-    {"variables", "nav.variable.HIGHWAY.regular", "l'autoroute"},
     {"variables", "nav.variable.HIGHWAY.urban", "la voie express"},
-    {"variables", "nav.variable.TAKENTHEXIT.1", "prenez la première sortie"},
-    {"variables", "nav.variable.MOVE.turnleft", "tournez à gauche"},
-    {"variables", "nav.variable.LANE.left.2", "les deux voies de gauche"},
     {"variables", "nav.variable.LANDMARK.light", "au feu tricolore"},
     {"variables", "nav.variable.LANDMARK.nextlight", "au prochain feu tricolore"},
-    {"templates", "nav.-.exitroundabout.-.-.-.-.-", "{TAKE_NTH_EXIT} au rond-point."},
     {"templates", "nav.-.exitroundabout.-.-.arrive.-.goal", "{TAKE_NTH_EXIT} au rond-point et vous atteindrez votre {NEXT_GOAL}."},
 };
 
@@ -67,18 +43,12 @@ TEST(FrFrPackage, HoldsItsFixedRows) { testing::expect_fixed_texts("fr-FR", kFrF
 
 TEST(FrFrSentences, AreSpokenExactly) {
     testing::expect_events("fr-FR", {
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "0.5"}})",
-            "Après 0,5 kilomètres, tournez à gauche."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
-            "Après un demi-mile, tournez à gauche."},
         // French names get the French abbreviation rules.
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 1000, "dist_unit": "METERS", "dist_to_unit_string": "300", "next_street": [{"text": "Av. Ste Anne", "language_code": "fr"}]}})",
             "Après 300 mètres, tournez à droite sur Av. Sainte Anne."},
         // A U-turn that is not close: one blank between "faites" and "demi-tour".
         {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 2, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "UTURN", "street_road_class": "STREET", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
             "Après 300 mètres, prenez la deuxième sortie au rond-point puis faites demi-tour."},
-        {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ROUNDABOUT", "street_road_class": "STREET", "extra_integer": 3, "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "STOPOVER", "street_road_class": "STREET", "dist_to": 80, "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
-            "Après 300 mètres, prenez la troisième sortie au rond-point puis vous atteindrez votre point d'étape."},
     });
 }
 

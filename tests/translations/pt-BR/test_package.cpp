@@ -1,5 +1,6 @@
 // pt-BR: its own sentences and the rows its tables must hold exactly (the
-// hooks it shares with pt-PT are tested there).
+// hooks and rows it shares with pt-PT are tested in
+// shared/test_portuguese_packages.cpp).
 #include <gtest/gtest.h>
 
 #include "translations/it-IT/romance_events.hpp"
@@ -38,7 +39,6 @@ TEST(PtBrTables, HoldTheFixedRowsExactly) {
         {"skin", "language", "Portuguese (Brazil)"},
         {"skin", "language_id", "45"},
         {"skin", "language_loc", "Português (Brasil)"},
-        {"skin", "LocalizedType", "síntese de fala"},
         {"skin", "language_code", "pt-BR"},
         {"skin", "ngLangCode", "pot"},
         {"skin", "marc_code", "BRA"},
@@ -46,36 +46,19 @@ TEST(PtBrTables, HoldTheFixedRowsExactly) {
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "na {ROUTE} sentido {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "a {ROUTE} sentido {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.towards", "sentido {ROUTE}, {SIGNPOST}"},
-        {"clauses", "nav.clause.DIRECTION.route.onthe", "na {ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.route.ontothe", "na {ROUTE}"},
-        {"clauses", "nav.clause.DIRECTION.route.the", "a {ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.signpost.towards", "sentido {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.street-signpost.on", "na {STREET} sentido {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.street-signpost.onto", "na {STREET} sentido {SIGNPOST}"},
-        {"clauses", "nav.clause.DIRECTION.street.on", "na {STREET}"},
         {"clauses", "nav.clause.DIRECTION.street.onto", "na {STREET}"},
         {"clauses", "nav.clause.TURN_KEEP.lane", "use {LANE}"},
         {"clauses", "nav.clause.TURN_KEEP.lane-move", "use {LANE} e {MOVE}"},
-        {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
-        {"variables", "nav.variable.UNIT.feet", "pés"},
         {"variables", "nav.variable.UNIT.kilometer", "quilômetro"},
         {"variables", "nav.variable.UNIT.kilometers", "quilômetros"},
-        {"variables", "nav.variable.UNIT.meters", "metros"},
-        {"variables", "nav.variable.UNIT.mile", "milha"},
-        {"variables", "nav.variable.UNIT.miles", "milhas"},
-        {"variables", "nav.variable.UNIT.yards", "jardas"},
-        {"variables", "nav.variable.DISTANCE.quartermile", "um quarto de milha"},
-        {"variables", "nav.variable.DISTANCE.halfmile", "meia milha"},
-        {"variables", "nav.variable.DISTANCE.threequartersmile", "três quartos de milha"},
-        {"variables", "nav.variable.DISTANCE.1andhalfmiles", "uma milha e meia"},
-        {"variables", "nav.variable.DISTANCE.2andhalfmiles", "duas milhas e meia"},
-        {"variables", "nav.variable.GOAL.destination", "destino"},
         {"variables", "nav.variable.GOAL.waypoint", "ponto intermediário"},
         {"variables", "nav.variable.immediately", "logo"},
-        {"variables", "nav.variable.HIGHWAY.regular", "autoestrada"},
         {"variables", "nav.variable.HIGHWAY.urban", "via expressa"},
         {"variables", "nav.variable.TAKENTHEXIT.1", "pegue a primeira saída"},
-        {"variables", "nav.variable.DISTANCE.9andhalfmiles", "nove milhas e meia"},
         {"variables", "nav.variable.LANDMARK.stop", "na placa de pare"},
         {"variables", "nav.variable.ORIENTATION.east", "leste"},
         {"variables", "nav.variable.SIDE.front", "na sua frente"},

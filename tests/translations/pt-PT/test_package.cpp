@@ -1,10 +1,8 @@
-// pt-PT and pt-BR: the decimal comma and the sentence left as the frames
-// fill it in both; pt-PT's own sentences and the rows its tables must hold
-// exactly.
+// pt-PT: its kilometer words, its own sentences and the rows its tables must
+// hold exactly (the hooks and rows it shares with pt-BR are tested in
+// shared/test_portuguese_packages.cpp).
 #include <gtest/gtest.h>
 
-#include "translations/helpers.hpp"
-#include "translations/mods.hpp"
 #include "translations/it-IT/romance_events.hpp"
 #include "support/package_tables.hpp"
 
@@ -13,30 +11,6 @@ namespace {
 
 using namespace testing;
 using namespace testing::romance_events;
-
-// Both Portuguese packages: the same distance hook and the base sentence hook.
-class PortugueseHooks : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(PortugueseHooks, AreTheDecimalCommaAndTheBaseSentenceHook) {
-    const Mods* mods = find_language_mods(GetParam());
-    ASSERT_NE(mods, nullptr);
-    EXPECT_EQ(mods->get_distance_phrase, &lang::decimal_comma_distance);
-    EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
-    expect_distances(GetParam(), {
-        {"0.3", "miles", "0,3 milhas"},
-        {"800", "meters", "800 metros"},
-        {"0.5", "mile", "0,5 milha"},
-        {"1.2.3", "meters", "1,2.3 metros"},
-        {"5.", "meters", "5. metros"},
-        {"500", "feet", "500 pés"},
-        {"200", "yards", "200 jardas"}});
-    expect_rewrites(GetParam(), {
-        {"vire à esquerda  .", "vire à esquerda  ."},
-        {"na Rua 2.5 <AUDIO:a.wav>", "na Rua 2.5 <AUDIO:a.wav>"}});
-}
-
-INSTANTIATE_TEST_SUITE_P(Packages, PortugueseHooks, ::testing::Values("pt-PT", "pt-BR"),
-                         [](const auto& info) { return info.param[3] == 'P' ? "pt_PT" : "pt_BR"; });
 
 // The kilometer words differ in their accent; the hook never fits the word
 // to the number.
@@ -71,7 +45,6 @@ TEST(PtPtTables, HoldTheFixedRowsExactly) {
         {"skin", "language", "Portuguese"},
         {"skin", "language_id", "46"},
         {"skin", "language_loc", "Português"},
-        {"skin", "LocalizedType", "síntese de fala"},
         {"skin", "language_code", "pt-PT"},
         {"skin", "ngLangCode", "por"},
         {"skin", "marc_code", "POR"},
@@ -79,36 +52,19 @@ TEST(PtPtTables, HoldTheFixedRowsExactly) {
         {"clauses", "nav.clause.DIRECTION.route-signpost.ontothe", "para a {ROUTE} em direção a {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.the", "a {ROUTE} em direção a {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.route-signpost.towards", "em direção a {ROUTE}, {SIGNPOST}"},
-        {"clauses", "nav.clause.DIRECTION.route.onthe", "na {ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.route.ontothe", "para a {ROUTE}"},
-        {"clauses", "nav.clause.DIRECTION.route.the", "a {ROUTE}"},
         {"clauses", "nav.clause.DIRECTION.signpost.towards", "em direção a {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.street-signpost.on", "na {STREET} em direção a {SIGNPOST}"},
         {"clauses", "nav.clause.DIRECTION.street-signpost.onto", "para a {STREET} em direção a {SIGNPOST}"},
-        {"clauses", "nav.clause.DIRECTION.street.on", "na {STREET}"},
         {"clauses", "nav.clause.DIRECTION.street.onto", "para a {STREET}"},
         {"clauses", "nav.clause.TURN_KEEP.lane", "utilize {LANE}"},
         {"clauses", "nav.clause.TURN_KEEP.lane-move", "utilize {LANE} e {MOVE}"},
-        {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
-        {"variables", "nav.variable.UNIT.feet", "pés"},
         {"variables", "nav.variable.UNIT.kilometer", "quilómetro"},
         {"variables", "nav.variable.UNIT.kilometers", "quilómetros"},
-        {"variables", "nav.variable.UNIT.meters", "metros"},
-        {"variables", "nav.variable.UNIT.mile", "milha"},
-        {"variables", "nav.variable.UNIT.miles", "milhas"},
-        {"variables", "nav.variable.UNIT.yards", "jardas"},
-        {"variables", "nav.variable.DISTANCE.quartermile", "um quarto de milha"},
-        {"variables", "nav.variable.DISTANCE.halfmile", "meia milha"},
-        {"variables", "nav.variable.DISTANCE.threequartersmile", "três quartos de milha"},
-        {"variables", "nav.variable.DISTANCE.1andhalfmiles", "uma milha e meia"},
-        {"variables", "nav.variable.DISTANCE.2andhalfmiles", "duas milhas e meia"},
-        {"variables", "nav.variable.GOAL.destination", "destino"},
         {"variables", "nav.variable.GOAL.waypoint", "escala"},
         {"variables", "nav.variable.immediately", "imediatamente"},
-        {"variables", "nav.variable.HIGHWAY.regular", "autoestrada"},
         {"variables", "nav.variable.HIGHWAY.urban", "autoestrada urbana"},
         {"variables", "nav.variable.TAKENTHEXIT.1", "vire na primeira saída"},
-        {"variables", "nav.variable.DISTANCE.9andhalfmiles", "nove milhas e meia"},
         {"variables", "nav.variable.LANDMARK.stop", "no sinal de stop"},
         {"variables", "nav.variable.ORIENTATION.east", "este"},
         {"variables", "nav.variable.SIDE.front", "à sua frente"},

@@ -1,8 +1,12 @@
 // The right-to-left packages (ar-SA, he-IL, fa-IR) hold their texts in
 // logical order without bidi control characters, each in its own letters:
 // Arabic yeh and kaf for Arabic, Farsi yeh and keheh for Persian, no Arabic
-// letter in Hebrew.
+// letter in Hebrew. And the events all three speak, each in its own words:
+// the lane to the exit, the waypoint and its side, the mile phrases, the
+// comma after a route without a signpost. Each package's own hooks and
+// sentences are in its own file.
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -100,6 +104,49 @@ INSTANTIATE_TEST_SUITE_P(
         name.erase(name.find('-'), 1);
         return name;
     });
+
+// Whole events: the sentence of ar-SA, then of fa-IR, then of he-IL.
+constexpr std::array<const char*, 3> kRightToLeft = {"ar-SA", "fa-IR", "he-IL"};
+
+constexpr testing::SharedEventCase<3> kRightToLeftEvents[] = {
+    // Lane to the exit
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"street_road_class": "HIGHWAY", "next_street_road_class": "STREET", "id": "LEAVE_HIGHWAY", "turn": "KEEP_LEFT", "dist_to": 500, "dist_unit": "METERS", "dist_to_unit_string": "500", "lane_information": [1, 0, 0]}})",
+        {"بعد 500 متر، استخدم المسار الأيسر لسلوك المخرج.",
+         "پس از 500 متر از خط سمت چپ استفاده کنید تا از خروجی خارج شوید.",
+         "בעוד 500 מטרים, סע ב-נתיב השמאלי כדי לצאת ביציאה."}},
+    // Waypoint on the right
+    {R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "STOPOVER", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10", "side_of_destination": "RIGHT"}})",
+        {"لقد وصلت إلى نقطة التوقف، وهي على يمينك.",
+         "به نقطه جهت\u200cیابی رسیدید. در سمت راست شما قرار دارد.",
+         "הגעת אל נקודת הציון. היא מימינך."}},
+    // Waypoint ahead on the left
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "STOPOVER", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200", "side_of_destination": "LEFT"}})",
+        {"بعد 200 متر، ستصل إلى نقطة التوقف، وستكون على يسارك.",
+         "پس از 200 متر به نقطه جهت\u200cیابی می\u200cرسید. در سمت چپ شما قرار دارد.",
+         "בעוד 200 מטרים נקודת הציון תהיה משמאלך."}},
+    // Half amile
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "JUNCTION", "turn": "QUITE_RIGHT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
+        {"بعد نصف ميل، انعطف يميناً.",
+         "پس از نیم مایل به راست بپیچید.",
+         "בעוד חצי מייל, פנה ימינה."}},
+    // One kilometer
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "JUNCTION", "turn": "QUITE_LEFT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1"}})",
+        {"بعد كيلومتر 1، انعطف يساراً.",
+         "پس از 1 کیلومتر به چپ بپیچید.",
+         "בעוד קילומטרים 1, פנה שמאלה."}},
+    // Route without signpost
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"street_road_class": "HIGHWAY", "next_street_road_class": "STREET", "id": "LEAVE_HIGHWAY", "turn": "KEEP_LEFT", "dist_to": 2000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "2", "route": [{"text": "M40", "language_code": "en"}], "next_route": [{"text": "A34", "language_code": "en"}]}})",
+        {"بعد كيلومترين، الزم اليسار لسلوك المخرج نحو A34،.",
+         "پس از 2 کیلومتر در سمت چپ برانید تا از خروجی خارج شوید و به سمت A34، بروید.",
+         "בעוד 2 קילומטרים, הישאר משמאל כדי לצאת ביציאה לכיוון A34."}},
+    // Waypoint then turn
+    {R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "STOPOVER", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10", "side_of_destination": "LEFT"}, "maneuver_2": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "JUNCTION", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}})",
+        {"لقد وصلت إلى نقطة التوقف، وهي على يسارك. ثم انعطف يميناً.",
+         "به نقطه جهت\u200cیابی رسیدید. در سمت چپ شما قرار دارد. سپس به راست بپیچید.",
+         "הגעת אל נקודת הציון. היא משמאלך. ואז פנה ימינה."}},
+};
+
+TEST(RightToLeftPackages, SpeakTheSameEvents) { testing::expect_shared_events(kRightToLeft, kRightToLeftEvents); }
 
 }  // namespace
 }  // namespace routespeak

@@ -29,15 +29,6 @@ constexpr testing::FixedText kFixedTexts[] = {
     {"clauses", "nav.clause.DIRECTION.street-signpost.onto", "ka ulici {STREET} prema {SIGNPOST}"},
     {"clauses", "nav.clause.DIRECTION.street.on", "na ulici {STREET}"},
     {"clauses", "nav.clause.DIRECTION.street.onto", "ka ulici {STREET}"},
-    {"clauses", "nav.clause.TURN_KEEP.lane", "koristite {LANE}"},
-    {"clauses", "nav.clause.TURN_KEEP.lane-move", "koristite {LANE} i {MOVE}"},
-    {"clauses", "nav.clause.TURN_KEEP.move", "{MOVE}"},
-    {"variables", "nav.variable.UNIT.feet", "stopa"},
-    {"variables", "nav.variable.UNIT.kilometer", "kilometra"},
-    {"variables", "nav.variable.UNIT.kilometers", "kilometara"},
-    {"variables", "nav.variable.UNIT.meters", "metara"},
-    {"variables", "nav.variable.UNIT.mile", "milje"},
-    {"variables", "nav.variable.UNIT.miles", "milja"},
     {"variables", "nav.variable.UNIT.yards", "jardi"},
 };
 
