@@ -129,7 +129,7 @@ TEST(SkSkSentences, AreSpokenExactly) {
     testing::expect_events("sk-SK", {
         // Locative
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300", "turn": "QUITE_LEFT", "next_street": [{"text": "Hlavná", "language_code": "sk"}]}})",
-            "Po 300 metroch odbočte doľava na Hlavná."},
+            "Po 300 metroch odbočte doľava a pokračujte na Hlavná."},
         // Locative of two to four
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 2500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "2.5", "turn": "QUITE_LEFT"}})",
             "Po 2,5 kilometroch odbočte doľava."},
@@ -147,7 +147,7 @@ TEST(SkSkSentences, AreSpokenExactly) {
             "Pokračujte po ceste dva a pol míle."},
         // Lanes and keep
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200", "turn": "KEEP_LEFT", "lane_information": [1, 1, 0, 0], "signpost_direction": [{"text": "Oxford", "language_code": "en"}]}})",
-            "Po 200 metroch použite dva ľavé pruhy a držte sa vľavo smerom na Oxford."},
+            "Po 200 metroch použite dva ľavé pruhy a držte sa vľavo a pokračujte smerom na Oxford."},
         // Keep pair
         {R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 20, "dist_unit": "METERS", "dist_to_unit_string": "20", "turn": "KEEP_RIGHT"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 400, "dist_unit": "METERS", "dist_to_unit_string": "400", "turn": "KEEP_LEFT"}})",
             "Teraz sa držte vpravo a potom sa držte vľavo."},
