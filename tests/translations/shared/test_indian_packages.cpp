@@ -59,118 +59,88 @@ TEST(IndianBaseHookPackages, SpeakTheDistanceAsReceivedWithTheUnitWord) {
 }
 
 // One host event and what each package says for it, in the order of kCodes.
-struct SpokenCase {
-    const char* name;
-    const char* event;
-    std::array<const char*, 4> sentences;
+constexpr SharedEventCase<4> kIndianEvents[] = {
+    // Half a mile is the mile phrase
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
+     {"আধ মাইল পরে, বাঁদিকে ঘুরুন।",
+      "ಅರ್ಧ ಮೈಲಿ ಸಾಗಿದ ನಂತರ, ಎಡಕ್ಕೆ ತಿರುಗಿ.",
+      "അര മൈൽ കഴിഞ്ഞ്, ഇടത്തേക്ക് തിരിയുക.",
+      "అర మైలు వెళ్లిన తర్వాత, ఎడమ వైపుకు తిరగండి."}},
+    // Two and a half miles is the mile phrase
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "LIGHT_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "2.5"}})",
+     {"আড়াই মাইল পরে, সামান্য বাঁদিকে ঘুরুন।",
+      "ಎರಡೂವರೆ ಮೈಲಿಗಳು ಸಾಗಿದ ನಂತರ, ಸ್ವಲ್ಪ ಎಡಕ್ಕೆ ತಿರುಗಿ.",
+      "രണ്ടര മൈൽ കഴിഞ്ഞ്, ചെറുതായി ഇടത്തേക്ക് തിരിയുക.",
+      "రెండున్నర మైళ్లు వెళ్లిన తర్వాత, కొద్దిగా ఎడమ వైపుకు తిరగండి."}},
+    // Ten and a half miles keep their digits
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "10.5"}})",
+     {"10.5 মাইল পরে, বাঁদিকে ঘুরুন।",
+      "10.5 ಮೈಲಿಗಳು ಸಾಗಿದ ನಂತರ, ಎಡಕ್ಕೆ ತಿರುಗಿ.",
+      "10.5 മൈൽ കഴിഞ്ഞ്, ഇടത്തേക്ക് തിരിയുക.",
+      "10.5 మైళ్లు వెళ్లిన తర్వాత, ఎడమ వైపుకు తిరగండి."}},
+    // Kilometres keep the decimal point
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 2500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "2.5"}})",
+     {"2.5 কিলোমিটার পরে, ডানদিকে ঘুরুন।",
+      "2.5 ಕಿಲೋಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಬಲಕ್ಕೆ ತಿರುಗಿ.",
+      "2.5 കിലോമീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക.",
+      "2.5 కిలోమీటర్లు వెళ్లిన తర్వాత, కుడి వైపుకు తిరగండి."}},
+    // Pair not close leaves no gap
+    {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
+     {"300 মিটার পরে, ডানদিকে ঘুরুন, তারপর বাঁদিকে ঘুরুন।",
+      "300 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಬಲಕ್ಕೆ ತಿರುಗಿ, ನಂತರ ಎಡಕ್ಕೆ ತಿರುಗಿ.",
+      "300 മീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക. തുടർന്ന് ഇടത്തേക്ക് തിരിയുക.",
+      "300 మీటర్లు వెళ్లిన తర్వాత, కుడి వైపుకు తిరగండి, ఆ తర్వాత ఎడమ వైపుకు తిరగండి."}},
+    // Pair close says immediately
+    {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 100, "dist_unit": "METERS", "dist_to_unit_string": "100"}})",
+     {"300 মিটার পরে, ডানদিকে ঘুরুন, তারপর সঙ্গে সঙ্গে বাঁদিকে ঘুরুন।",
+      "300 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಬಲಕ್ಕೆ ತಿರುಗಿ, ನಂತರ ತಕ್ಷಣ ಎಡಕ್ಕೆ ತಿರುಗಿ.",
+      "300 മീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക. തുടർന്ന് ഉടൻ തന്നെ ഇടത്തേക്ക് തിരിയുക.",
+      "300 మీటర్లు వెళ్లిన తర్వాత, కుడి వైపుకు తిరగండి, ఆ తర్వాత వెంటనే ఎడమ వైపుకు తిరగండి."}},
+    // Lane and move towards a signpost
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "KEEP_LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200", "lane_information": [1, 1, 0, 0], "signpost_direction": [{"text": "Oxford", "language_code": "en"}]}})",
+     {"200 মিটার পরে, Oxford এর দিকে যেতে বাঁদিকের দুটি লেন ব্যবহার করে বাঁদিকে থাকুন।",
+      "200 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, Oxford ಕಡೆಗೆ ಹೋಗಲು ಎಡಭಾಗದ ಎರಡು ಲೇನ್\u200cಗಳನ್ನು ಬಳಸಿಕೊಂಡು ಎಡಭಾಗದಲ್ಲೇ ಇರಿ.",
+      "200 മീറ്റർ കഴിഞ്ഞ്, Oxford ലേക്ക് പോകാൻ, ഇടതുവശത്തെ രണ്ട് ലെയ്\u200cനുകൾ ഇടതുവശം ചേർന്ന് പോകുക എന്നിവ ഉപയോഗിക്കുക.",
+      "200 మీటర్లు వెళ్లిన తర్వాత, Oxford వైపు వెళ్లడానికి ఎడమ వైపు రెండు లేన్\u200cలను ఉపయోగించి, ఎడమ వైపునే ఉండండి."}},
+    // Lane to the exit
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"street_road_class": "HIGHWAY", "next_street_road_class": "STREET", "id": "LEAVE_HIGHWAY", "turn": "KEEP_LEFT", "dist_to": 500, "dist_unit": "METERS", "dist_to_unit_string": "500", "lane_information": [1, 0, 0]}})",
+     {"500 মিটার পরে, এক্সিট নিতে বাঁদিকের লেন ব্যবহার করুন।",
+      "500 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ನಿರ್ಗಮನ ತೆಗೆದುಕೊಳ್ಳಲು ಎಡ ಲೇನ್ ಬಳಸಿ.",
+      "500 മീറ്റർ കഴിഞ്ഞ്, എക്സിറ്റ് എടുക്കാൻ, ഇടത് ലെയ്ൻ ഉപയോഗിക്കുക.",
+      "500 మీటర్లు వెళ్లిన తర్వాత, ఎగ్జిట్ తీసుకోవడానికి ఎడమ లేన్ ఉపయోగించండి."}},
+    // Phonetic name in ssml
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "LIGHT_RIGHT", "dist_to": 250, "dist_unit": "METERS", "dist_to_unit_string": "250", "next_street": [{"text": "Rue de Rivoli", "language_code": "fr"}], "next_street_phoneme_nt_sampa": "\"Ry d@ Ri.\"vOli", "next_street_phoneme_nt_sampa_lang": "fr"}})",
+     {"250 মিটার পরে, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> এর উপর যেতে সামান্য ডানদিকে ঘুরুন।",
+      "250 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> ನಲ್ಲಿ ಹೋಗಲು ಸ್ವಲ್ಪ ಬಲಕ್ಕೆ ತಿರುಗಿ.",
+      "250 മീറ്റർ കഴിഞ്ഞ്, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> എന്നതിലേക്ക് പോകാൻ, ചെറുതായി വലത്തേക്ക് തിരിയുക.",
+      "250 మీటర్లు వెళ్లిన తర్వాత, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> లోకి వెళ్లడానికి కొద్దిగా కుడి వైపుకు తిరగండి."}},
+    // Phonetic name in tts01
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "tts01"}, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "LIGHT_RIGHT", "dist_to": 250, "dist_unit": "METERS", "dist_to_unit_string": "250", "next_street": [{"text": "Rue de Rivoli", "language_code": "fr"}], "next_street_phoneme_nt_sampa": "\"Ry d@ Ri.\"vOli", "next_street_phoneme_nt_sampa_lang": "fr"}})",
+     {"250 মিটার পরে, Rue de Rivoli এর উপর যেতে সামান্য ডানদিকে ঘুরুন।",
+      "250 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, Rue de Rivoli ನಲ್ಲಿ ಹೋಗಲು ಸ್ವಲ್ಪ ಬಲಕ್ಕೆ ತಿರುಗಿ.",
+      "250 മീറ്റർ കഴിഞ്ഞ്, Rue de Rivoli എന്നതിലേക്ക് പോകാൻ, ചെറുതായി വലത്തേക്ക് തിരിയുക.",
+      "250 మీటర్లు వెళ్లిన తర్వాత, Rue de Rivoli లోకి వెళ్లడానికి కొద్దిగా కుడి వైపుకు తిరగండి."}},
+    // Destination ahead on the left
+    {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "END", "street_road_class": "STREET", "next_street_road_class": "STREET", "side_of_destination": "LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}})",
+     {"200 মিটার পরে, গন্তব্য আপনার বাঁদিকে থাকবে।",
+      "200 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಗಮ್ಯಸ್ಥಾನ ನಿಮ್ಮ ಎಡಭಾಗದಲ್ಲಿ ಇರುತ್ತದೆ.",
+      "200 മീറ്റർ കഴിഞ്ഞ്, ലക്ഷ്യസ്ഥാനം നിങ്ങളുടെ ഇടതുവശത്ത് ഉണ്ടാകും.",
+      "200 మీటర్లు వెళ్లిన తర్వాత, గమ్యస్థానం మీ ఎడమ వైపున ఉంటుంది."}},
+    // Waypoint reached on the right
+    {R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "STOPOVER", "street_road_class": "STREET", "next_street_road_class": "STREET", "side_of_destination": "RIGHT", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}})",
+     {"মধ্যবর্তী গন্তব্য আপনার ডানদিকে।",
+      "ನೀವು ಮಧ್ಯಂತರ ನಿಲ್ದಾಣ ತಲುಪಿದ್ದೀರಿ, ಅದು ನಿಮ್ಮ ಬಲಭಾಗದಲ್ಲಿ ಇದೆ.",
+      "ഇടത്താവളം നിങ്ങളുടെ വലതുവശത്ത് ആണ്.",
+      "మీరు మజిలీ వద్దకు చేరుకున్నారు, అది మీ కుడి వైపున ఉంది."}},
+    // Speed warner is the beep alone
+    {R"({"trigger": "SPEED_WARNER", "audio_files_path_absolute": "/usr/share/routespeak/audio"})",
+     {"\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\",
+      "\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\",
+      "\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\",
+      "\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\"}},
 };
 
-void PrintTo(const SpokenCase& c, std::ostream* out) { *out << c.name; }
-
-class IndianSentences : public ::testing::TestWithParam<SpokenCase> {};
-
-TEST_P(IndianSentences, AreSpokenExactly) {
-    const SpokenCase& c = GetParam();
-    for (std::size_t i = 0; i < kCodes.size(); ++i) {
-        expect_events(kCodes[i], {{c.event, c.sentences[i]}});
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Events, IndianSentences,
-    ::testing::Values(
-        SpokenCase{"HalfAMileIsTheMilePhrase",
-                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
-                 {
-                 "আধ মাইল পরে, বাঁদিকে ঘুরুন।",
-                 "ಅರ್ಧ ಮೈಲಿ ಸಾಗಿದ ನಂತರ, ಎಡಕ್ಕೆ ತಿರುಗಿ.",
-                 "അര മൈൽ കഴിഞ്ഞ്, ഇടത്തേക്ക് തിരിയുക.",
-                 "అర మైలు వెళ్లిన తర్వాత, ఎడమ వైపుకు తిరగండి."}},
-        SpokenCase{"TwoAndAHalfMilesIsTheMilePhrase",
-                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "LIGHT_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "2.5"}})",
-                 {
-                 "আড়াই মাইল পরে, সামান্য বাঁদিকে ঘুরুন।",
-                 "ಎರಡೂವರೆ ಮೈಲಿಗಳು ಸಾಗಿದ ನಂತರ, ಸ್ವಲ್ಪ ಎಡಕ್ಕೆ ತಿರುಗಿ.",
-                 "രണ്ടര മൈൽ കഴിഞ്ഞ്, ചെറുതായി ഇടത്തേക്ക് തിരിയുക.",
-                 "రెండున్నర మైళ్లు వెళ్లిన తర్వాత, కొద్దిగా ఎడమ వైపుకు తిరగండి."}},
-        SpokenCase{"TenAndAHalfMilesKeepTheirDigits",
-                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "10.5"}})",
-                 {
-                 "10.5 মাইল পরে, বাঁদিকে ঘুরুন।",
-                 "10.5 ಮೈಲಿಗಳು ಸಾಗಿದ ನಂತರ, ಎಡಕ್ಕೆ ತಿರುಗಿ.",
-                 "10.5 മൈൽ കഴിഞ്ഞ്, ഇടത്തേക്ക് തിരിയുക.",
-                 "10.5 మైళ్లు వెళ్లిన తర్వాత, ఎడమ వైపుకు తిరగండి."}},
-        SpokenCase{"KilometresKeepTheDecimalPoint",
-                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 2500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "2.5"}})",
-                 {
-                 "2.5 কিলোমিটার পরে, ডানদিকে ঘুরুন।",
-                 "2.5 ಕಿಲೋಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಬಲಕ್ಕೆ ತಿರುಗಿ.",
-                 "2.5 കിലോമീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക.",
-                 "2.5 కిలోమీటర్లు వెళ్లిన తర్వాత, కుడి వైపుకు తిరగండి."}},
-        SpokenCase{"PairNotCloseLeavesNoGap",
-                 R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 900, "dist_unit": "METERS", "dist_to_unit_string": "900"}})",
-                 {
-                 "300 মিটার পরে, ডানদিকে ঘুরুন, তারপর বাঁদিকে ঘুরুন।",
-                 "300 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಬಲಕ್ಕೆ ತಿರುಗಿ, ನಂತರ ಎಡಕ್ಕೆ ತಿರುಗಿ.",
-                 "300 മീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക. തുടർന്ന് ഇടത്തേക്ക് തിരിയുക.",
-                 "300 మీటర్లు వెళ్లిన తర్వాత, కుడి వైపుకు తిరగండి, ఆ తర్వాత ఎడమ వైపుకు తిరగండి."}},
-        SpokenCase{"PairCloseSaysImmediately",
-                 R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT", "dist_to": 100, "dist_unit": "METERS", "dist_to_unit_string": "100"}})",
-                 {
-                 "300 মিটার পরে, ডানদিকে ঘুরুন, তারপর সঙ্গে সঙ্গে বাঁদিকে ঘুরুন।",
-                 "300 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಬಲಕ್ಕೆ ತಿರುಗಿ, ನಂತರ ತಕ್ಷಣ ಎಡಕ್ಕೆ ತಿರುಗಿ.",
-                 "300 മീറ്റർ കഴിഞ്ഞ്, വലത്തേക്ക് തിരിയുക. തുടർന്ന് ഉടൻ തന്നെ ഇടത്തേക്ക് തിരിയുക.",
-                 "300 మీటర్లు వెళ్లిన తర్వాత, కుడి వైపుకు తిరగండి, ఆ తర్వాత వెంటనే ఎడమ వైపుకు తిరగండి."}},
-        SpokenCase{"LaneAndMoveTowardsASignpost",
-                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "KEEP_LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200", "lane_information": [1, 1, 0, 0], "signpost_direction": [{"text": "Oxford", "language_code": "en"}]}})",
-                 {
-                 "200 মিটার পরে, Oxford এর দিকে যেতে বাঁদিকের দুটি লেন ব্যবহার করে বাঁদিকে থাকুন।",
-                 "200 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, Oxford ಕಡೆಗೆ ಹೋಗಲು ಎಡಭಾಗದ ಎರಡು ಲೇನ್\u200cಗಳನ್ನು ಬಳಸಿಕೊಂಡು ಎಡಭಾಗದಲ್ಲೇ ಇರಿ.",
-                 "200 മീറ്റർ കഴിഞ്ഞ്, Oxford ലേക്ക് പോകാൻ, ഇടതുവശത്തെ രണ്ട് ലെയ്\u200cനുകൾ ഇടതുവശം ചേർന്ന് പോകുക എന്നിവ ഉപയോഗിക്കുക.",
-                 "200 మీటర్లు వెళ్లిన తర్వాత, Oxford వైపు వెళ్లడానికి ఎడమ వైపు రెండు లేన్\u200cలను ఉపయోగించి, ఎడమ వైపునే ఉండండి."}},
-        SpokenCase{"LaneToTheExit",
-                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"street_road_class": "HIGHWAY", "next_street_road_class": "STREET", "id": "LEAVE_HIGHWAY", "turn": "KEEP_LEFT", "dist_to": 500, "dist_unit": "METERS", "dist_to_unit_string": "500", "lane_information": [1, 0, 0]}})",
-                 {
-                 "500 মিটার পরে, এক্সিট নিতে বাঁদিকের লেন ব্যবহার করুন।",
-                 "500 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ನಿರ್ಗಮನ ತೆಗೆದುಕೊಳ್ಳಲು ಎಡ ಲೇನ್ ಬಳಸಿ.",
-                 "500 മീറ്റർ കഴിഞ്ഞ്, എക്സിറ്റ് എടുക്കാൻ, ഇടത് ലെയ്ൻ ഉപയോഗിക്കുക.",
-                 "500 మీటర్లు వెళ్లిన తర్వాత, ఎగ్జిట్ తీసుకోవడానికి ఎడమ లేన్ ఉపయోగించండి."}},
-        SpokenCase{"PhoneticNameInSsml",
-                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "LIGHT_RIGHT", "dist_to": 250, "dist_unit": "METERS", "dist_to_unit_string": "250", "next_street": [{"text": "Rue de Rivoli", "language_code": "fr"}], "next_street_phoneme_nt_sampa": "\"Ry d@ Ri.\"vOli", "next_street_phoneme_nt_sampa_lang": "fr"}})",
-                 {
-                 "250 মিটার পরে, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> এর উপর যেতে সামান্য ডানদিকে ঘুরুন।",
-                 "250 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> ನಲ್ಲಿ ಹೋಗಲು ಸ್ವಲ್ಪ ಬಲಕ್ಕೆ ತಿರುಗಿ.",
-                 "250 മീറ്റർ കഴിഞ്ഞ്, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> എന്നതിലേക്ക് പോകാൻ, ചെറുതായി വലത്തേക്ക് തിരിയുക.",
-                 "250 మీటర్లు వెళ్లిన తర్వాత, <lang xml:lang=\"FRF\"><phoneme alphabet=\"nts\" ph=\"&quot;Ry d@ Ri.&quot;vOli\" orthmode=\"ignorepunct\">Rue de Rivoli</phoneme></lang> లోకి వెళ్లడానికి కొద్దిగా కుడి వైపుకు తిరగండి."}},
-        SpokenCase{"PhoneticNameInTts01",
-                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "tts01"}, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "LIGHT_RIGHT", "dist_to": 250, "dist_unit": "METERS", "dist_to_unit_string": "250", "next_street": [{"text": "Rue de Rivoli", "language_code": "fr"}], "next_street_phoneme_nt_sampa": "\"Ry d@ Ri.\"vOli", "next_street_phoneme_nt_sampa_lang": "fr"}})",
-                 {
-                 "250 মিটার পরে, Rue de Rivoli এর উপর যেতে সামান্য ডানদিকে ঘুরুন।",
-                 "250 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, Rue de Rivoli ನಲ್ಲಿ ಹೋಗಲು ಸ್ವಲ್ಪ ಬಲಕ್ಕೆ ತಿರುಗಿ.",
-                 "250 മീറ്റർ കഴിഞ്ഞ്, Rue de Rivoli എന്നതിലേക്ക് പോകാൻ, ചെറുതായി വലത്തേക്ക് തിരിയുക.",
-                 "250 మీటర్లు వెళ్లిన తర్వాత, Rue de Rivoli లోకి వెళ్లడానికి కొద్దిగా కుడి వైపుకు తిరగండి."}},
-        SpokenCase{"DestinationAheadOnTheLeft",
-                 R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "END", "street_road_class": "STREET", "next_street_road_class": "STREET", "side_of_destination": "LEFT", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200"}})",
-                 {
-                 "200 মিটার পরে, গন্তব্য আপনার বাঁদিকে থাকবে।",
-                 "200 ಮೀಟರ್ ಸಾಗಿದ ನಂತರ, ಗಮ್ಯಸ್ಥಾನ ನಿಮ್ಮ ಎಡಭಾಗದಲ್ಲಿ ಇರುತ್ತದೆ.",
-                 "200 മീറ്റർ കഴിഞ്ഞ്, ലക്ഷ്യസ്ഥാനം നിങ്ങളുടെ ഇടതുവശത്ത് ഉണ്ടാകും.",
-                 "200 మీటర్లు వెళ్లిన తర్వాత, గమ్యస్థానం మీ ఎడమ వైపున ఉంటుంది."}},
-        SpokenCase{"WaypointReachedOnTheRight",
-                 R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "STOPOVER", "street_road_class": "STREET", "next_street_road_class": "STREET", "side_of_destination": "RIGHT", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10"}})",
-                 {
-                 "মধ্যবর্তী গন্তব্য আপনার ডানদিকে।",
-                 "ನೀವು ಮಧ್ಯಂತರ ನಿಲ್ದಾಣ ತಲುಪಿದ್ದೀರಿ, ಅದು ನಿಮ್ಮ ಬಲಭಾಗದಲ್ಲಿ ಇದೆ.",
-                 "ഇടത്താവളം നിങ്ങളുടെ വലതുവശത്ത് ആണ്.",
-                 "మీరు మజిలీ వద్దకు చేరుకున్నారు, అది మీ కుడి వైపున ఉంది."}},
-        SpokenCase{"SpeedWarnerIsTheBeepAlone",
-                 R"({"trigger": "SPEED_WARNER", "audio_files_path_absolute": "/usr/share/routespeak/audio"})",
-                 {
-                 "\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\",
-                 "\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\",
-                 "\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\",
-                 "\x1b\\audio=\"/usr/share/routespeak/audio/speeding_beep22K.wav\"\\"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST(IndianSentences, AreSpokenExactly) { expect_shared_events(kCodes, kIndianEvents); }
 
 struct Script {
     const char* language_code;

@@ -4,17 +4,13 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "routespeak/json_binding.hpp"
 #include "support/package_tables.hpp"
 #include "support/packages.hpp"
 #include "translations/ko-KR/mods.hpp"
 
 namespace routespeak {
 namespace {
-
-using nlohmann::json;
 
 TEST(KoKrSentence, IsRepaired) {
     testing::expect_rewrites("ko-KR", {
@@ -87,29 +83,25 @@ TEST(KoKrExitNumber, LongSentencesStayCheap) {
 }
 
 TEST(KoKrDistance, IsTheBasePhrase) {
-    auto package = testing::load_package("ko-KR");
-    EXPECT_EQ(package.distance_phrase("500", "nav.variable.UNIT.meters"), "500 미터");
-    EXPECT_EQ(package.distance_phrase("1.5", "nav.variable.UNIT.kilometers"), "1.5 킬로미터");
-    apply_event(package.input(), json::parse(R"({"trigger": "DISTANCE", "maneuver_count": 1,
+    testing::expect_distances("ko-KR", {
+        {"500", "meters", "500 미터"},
+        {"1.5", "kilometers", "1.5 킬로미터"},
+    });
+    testing::expect_events("ko-KR", {{R"({"trigger": "DISTANCE", "maneuver_count": 1,
         "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET",
-        "turn": "QUITE_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})"));
-    package.get_text_output();
-    ASSERT_EQ(package.result_list().size(), 1u);
-    EXPECT_EQ(package.result_list()[0], "0.5마일 앞에서 좌회전하십시오.");
+        "turn": "QUITE_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
+        "0.5마일 앞에서 좌회전하십시오."}});
 }
 
 // A highway exit by number, with a lane, a route and a signpost: the
 // template's "를 따라" after the lane, the exit number counted.
 TEST(KoKrSentences, ExitByNumber) {
-    auto package = testing::load_package("ko-KR");
-    apply_event(package.input(), json::parse(R"({"trigger": "DISTANCE", "maneuver_count": 1,
+    testing::expect_events("ko-KR", {{R"({"trigger": "DISTANCE", "maneuver_count": 1,
         "maneuver_1": {"id": "LEAVE_HIGHWAY", "street_road_class": "HIGHWAY", "next_street_road_class": "STREET",
         "turn": "KEEP_RIGHT", "dist_to": 1000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1",
         "exit_name": [{"text": "12"}], "route": [{"text": "1"}], "next_route": [{"text": "15"}],
-        "signpost_direction": [{"text": "수원"}]}})"));
-    package.get_text_output();
-    ASSERT_EQ(package.result_list().size(), 1u);
-    EXPECT_EQ(package.result_list()[0], "1 킬로미터 앞에서 오른쪽으로 주행하다가 12번 출구로 나가 15, 수원 방면으로 진행 주행하십시오.");
+        "signpost_direction": [{"text": "수원"}]}})",
+        "1 킬로미터 앞에서 오른쪽으로 주행하다가 12번 출구로 나가 15, 수원 방면으로 진행 주행하십시오."}});
 }
 
 // The texts the tables fix: the manifest values, the clauses and the unit words.

@@ -65,13 +65,10 @@ TEST(JaJpDistance, IsSpokenInKanjiNumerals) {
 // the number alone.
 // "0.5" and "1.5" miles never reach the hook: the mile phrases stand for them.
 TEST(JaJpDistance, MilePhrasesStandForHalfMiles) {
-    auto package = testing::load_package("ja-JP");
-    apply_event(package.input(), json::parse(R"({"trigger": "DISTANCE", "maneuver_count": 1,
+    testing::expect_events("ja-JP", {{R"({"trigger": "DISTANCE", "maneuver_count": 1,
         "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET",
-        "turn": "QUITE_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})"));
-    package.get_text_output();
-    ASSERT_EQ(package.result_list().size(), 1u);
-    EXPECT_EQ(package.result_list()[0], "零点五マイル先、左折してください。");
+        "turn": "QUITE_LEFT", "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
+        "零点五マイル先、左折してください。"}});
 }
 
 // The kanji digit signs, and the place signs.
