@@ -126,19 +126,19 @@ TEST(CsCzSentences, AreSpokenExactly) {
     testing::expect_events("cs-CZ", {
         // Street word
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 2000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "2", "turn": "QUITE_LEFT", "next_street": [{"text": "Karlova", "language_code": "cs"}]}})",
-            "Za 2 kilometry odbočte vlevo do ulice Karlova."},
+            "Za 2 kilometry odbočte vlevo a pokračujte do ulice Karlova."},
         // Street type in the name
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300", "turn": "QUITE_LEFT", "next_street": [{"text": "Náměstí Míru", "language_code": "cs"}]}})",
-            "Za 300 metrů odbočte vlevo do Náměstí Míru."},
+            "Za 300 metrů odbočte vlevo a pokračujte do Náměstí Míru."},
         // Phonetic name in tts01
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300", "turn": "QUITE_LEFT", "next_street": [{"text": "Karlova", "language_code": "cz"}], "next_street_phoneme_nt_sampa": "karlova", "next_street_phoneme_nt_sampa_lang": "cz"}, "voice_settings": {"tts_output_format": "tts01"}})",
-            "Za 300 metrů odbočte vlevo do \x1b\\tn=address\\\x1b\\lang=CZC\\\x1b\\toi=nts:\"Karlova\"\\karlova\x1b\\toi=orth\\\x1b\\lang=CZC\\\x1b\\tn=normal\\."},
+            "Za 300 metrů odbočte vlevo a pokračujte do \x1b\\tn=address\\\x1b\\lang=CZC\\\x1b\\toi=nts:\"Karlova\"\\karlova\x1b\\toi=orth\\\x1b\\lang=CZC\\\x1b\\tn=normal\\."},
         // Phonetic name in ssml
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300", "turn": "QUITE_LEFT", "next_street": [{"text": "Karlova", "language_code": "cz"}], "next_street_phoneme_nt_sampa": "karlova", "next_street_phoneme_nt_sampa_lang": "cz"}, "voice_settings": {"tts_output_format": "ssml"}})",
-            "Za 300 metrů odbočte vlevo do ulice <lang xml:lang=\"CZC\"><phoneme alphabet=\"nts\" ph=\"karlova\" orthmode=\"ignorepunct\">Karlova</phoneme></lang>."},
+            "Za 300 metrů odbočte vlevo a pokračujte do ulice <lang xml:lang=\"CZC\"><phoneme alphabet=\"nts\" ph=\"karlova\" orthmode=\"ignorepunct\">Karlova</phoneme></lang>."},
         // Lanes and keep
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 200, "dist_unit": "METERS", "dist_to_unit_string": "200", "turn": "KEEP_LEFT", "lane_information": [1, 1, 0, 0], "signpost_direction": [{"text": "Oxford", "language_code": "en"}]}})",
-            "Za 200 metrů použijte dva levé pruhy a držte se vlevo směr Oxford."},
+            "Za 200 metrů použijte dva levé pruhy a držte se vlevo a pokračujte směr Oxford."},
         // Keep pair
         {R"({"trigger": "ACTION", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 20, "dist_unit": "METERS", "dist_to_unit_string": "20", "turn": "KEEP_RIGHT"}, "maneuver_2": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 40, "dist_unit": "METERS", "dist_to_unit_string": "40", "turn": "KEEP_LEFT"}})",
             "Nyní se držte vpravo a hned poté se držte vlevo."},
