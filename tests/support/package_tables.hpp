@@ -7,7 +7,9 @@
 //   EventCase     a host event and the sentence it is spoken as expect_events
 //
 // A language's test file holds its tables and calls one runner per table. A
-// failing case names the package, the case and where the two texts part.
+// failing case names the package, the case and where the two texts part. Which
+// hooks the language registers, the base ones or its own, is one call of
+// expect_hooks.
 //
 // Packages that share cases share a table (tests/translations/shared/): fixed
 // texts they all hold go through expect_shared_fixed_texts, and the events
@@ -258,12 +260,41 @@ inline const Mods& mods_of(const std::string& language_code) {
     return *mods;
 }
 
-// The language has hooks of its own for both the distance and the sentence.
-inline void expect_own_hooks(const std::string& language_code) {
+// Which hooks a language registers, as its test says it: each hook is the
+// base one (what a hook left out of the braces is), one of the language's own
+// (`own`: any hook but the base one), or exactly the function named (a hook
+// that several languages share).
+struct OwnHook {};
+inline constexpr OwnHook own{};
+
+template <class Hook>
+struct ExpectedHook {
+    constexpr ExpectedHook(Hook exactly) : function(exactly) {}
+    constexpr ExpectedHook(OwnHook) : its_own(true) {}
+    Hook function = nullptr;
+    bool its_own = false;
+};
+
+struct ExpectedHooks {
+    ExpectedHook<DistanceHook> distance = &base_get_distance_phrase;
+    ExpectedHook<SentenceHook> sentence = &base_apply_language_specific_mods;
+};
+
+// expect_hooks("hi-IN", {}) keeps both base hooks; expect_hooks("fa-IR",
+// {.sentence = own}) replaces the sentence hook only; expect_hooks("it-IT",
+// {.distance = &lang::decimal_comma_distance}) takes a shared one.
+inline void expect_hooks(const std::string& language_code, const ExpectedHooks& expected) {
     const Mods* mods = find_language_mods(language_code);
     ASSERT_NE(mods, nullptr) << language_code;
-    EXPECT_NE(mods->get_distance_phrase, &base_get_distance_phrase) << language_code;
-    EXPECT_NE(mods->apply_language_specific_mods, &base_apply_language_specific_mods) << language_code;
+    const auto expect = [&language_code](auto registered, const auto& hook, auto base, const char* name) {
+        if (hook.its_own) {
+            EXPECT_NE(registered, base) << language_code << " " << name << " hook: one of its own expected";
+        } else {
+            EXPECT_EQ(registered, hook.function) << language_code << " " << name << " hook";
+        }
+    };
+    expect(mods->get_distance_phrase, expected.distance, &base_get_distance_phrase, "distance");
+    expect(mods->apply_language_specific_mods, expected.sentence, &base_apply_language_specific_mods, "sentence");
 }
 
 }  // namespace routespeak::testing

@@ -49,10 +49,7 @@ constexpr testing::FixedText kFixedTexts[] = {
 TEST(ArSaRows, HoldTheirBytes) { testing::expect_fixed_texts("ar-SA", kFixedTexts); }
 
 TEST(ArSaHooks, ReplaceTheDistanceHookOnly) {
-    const Mods* mods = find_language_mods("ar-SA");
-    ASSERT_NE(mods, nullptr);
-    EXPECT_NE(mods->get_distance_phrase, &base_get_distance_phrase);
-    EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
+    testing::expect_hooks("ar-SA", {.distance = testing::own});
 }
 
 TEST(ArSaDistance, TakesTheFormOfTheNumber) {

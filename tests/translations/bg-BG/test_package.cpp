@@ -56,10 +56,7 @@ constexpr testing::FixedText kFixedTexts[] = {
 TEST(BgBgRows, HoldTheirBytes) { testing::expect_fixed_texts("bg-BG", kFixedTexts); }
 
 TEST(BgBgHooks, ReplaceTheDistanceHookOnly) {
-    const Mods* mods = find_language_mods("bg-BG");
-    ASSERT_NE(mods, nullptr);
-    EXPECT_NE(mods->get_distance_phrase, &base_get_distance_phrase);
-    EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
+    testing::expect_hooks("bg-BG", {.distance = testing::own});
 }
 
 TEST(BgBgDistance, SpeaksTheNumeral) {

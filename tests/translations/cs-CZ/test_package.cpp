@@ -46,7 +46,9 @@ constexpr testing::FixedText kFixedTexts[] = {
 
 TEST(CsCzRows, HoldTheirBytes) { testing::expect_fixed_texts("cs-CZ", kFixedTexts); }
 
-TEST(CsCzHooks, AreRegistered) { testing::expect_own_hooks("cs-CZ"); }
+TEST(CsCzHooks, AreRegistered) {
+    testing::expect_hooks("cs-CZ", {.distance = testing::own, .sentence = testing::own});
+}
 
 TEST(CsCzDistance, FitsTheUnitWordToTheNumber) {
     testing::expect_distances("cs-CZ", {

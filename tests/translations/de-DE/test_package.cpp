@@ -20,7 +20,7 @@ namespace {
 
 using namespace testing;
 
-TEST(DeDeHooks, AreRegistered) { expect_own_hooks("de-DE"); }
+TEST(DeDeHooks, AreRegistered) { expect_hooks("de-DE", {.distance = own, .sentence = own}); }
 
 // ---------------------------------------------------------------- distance hook
 

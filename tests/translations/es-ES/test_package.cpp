@@ -10,9 +10,8 @@ namespace routespeak {
 namespace {
 
 TEST(EsEsPackage, TakesTheSpanishHooks) {
-    const Mods& mods = testing::mods_of("es-ES");
-    EXPECT_EQ(mods.get_distance_phrase, &spanish::get_distance_phrase);
-    EXPECT_EQ(mods.apply_language_specific_mods, &spanish::apply_language_specific_mods);
+    testing::expect_hooks("es-ES", {.distance = &spanish::get_distance_phrase,
+                                    .sentence = &spanish::apply_language_specific_mods});
 }
 
 // The rows the package's tables fix, byte for byte.

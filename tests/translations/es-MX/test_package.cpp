@@ -39,8 +39,7 @@ TEST(EsMxRoadNumbers, StandApartFromTheirLetter) {
 }
 
 TEST(EsMxPackage, KeepsTheBaseDistanceHook) {
-    const Mods& mods = testing::mods_of("es-MX");
-    EXPECT_EQ(mods.get_distance_phrase, &base_get_distance_phrase);
+    testing::expect_hooks("es-MX", {.sentence = testing::own});
     auto package = testing::load_package("es-MX");
     EXPECT_EQ(package.distance_phrase("1.5", "nav.variable.UNIT.kilometers"), "1.5 kilómetros");
 }

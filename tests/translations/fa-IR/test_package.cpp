@@ -50,10 +50,7 @@ constexpr testing::FixedText kFixedTexts[] = {
 TEST(FaIrRows, HoldTheirBytes) { testing::expect_fixed_texts("fa-IR", kFixedTexts); }
 
 TEST(FaIrHooks, ReplaceTheSentenceHookOnly) {
-    const Mods* mods = find_language_mods("fa-IR");
-    ASSERT_NE(mods, nullptr);
-    EXPECT_EQ(mods->get_distance_phrase, &base_get_distance_phrase);
-    EXPECT_NE(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
+    testing::expect_hooks("fa-IR", {.sentence = testing::own});
 }
 
 TEST(FaIrDistance, IsTheBasePhrase) {

@@ -35,8 +35,7 @@ TEST(FrenchDecimalComma, FollowsAprès) {
 }
 
 TEST(FrCaPackage, KeepsTheBaseDistanceHook) {
-    EXPECT_EQ(testing::mods_of("fr-CA").get_distance_phrase, &base_get_distance_phrase);
-    EXPECT_EQ(testing::mods_of("fr-CA").apply_language_specific_mods, &french::apply_language_specific_mods);
+    testing::expect_hooks("fr-CA", {.sentence = &french::apply_language_specific_mods});
     auto package = testing::load_package("fr-CA");
     EXPECT_EQ(package.distance_phrase("0.5", "nav.variable.UNIT.kilometers"), "0.5 kilomètres");
 }

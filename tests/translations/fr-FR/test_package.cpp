@@ -10,8 +10,7 @@ namespace routespeak {
 namespace {
 
 TEST(FrFrPackage, TakesTheFrenchHooks) {
-    EXPECT_EQ(testing::mods_of("fr-FR").get_distance_phrase, &base_get_distance_phrase);
-    EXPECT_EQ(testing::mods_of("fr-FR").apply_language_specific_mods, &french::apply_language_specific_mods);
+    testing::expect_hooks("fr-FR", {.sentence = &french::apply_language_specific_mods});
 }
 
 // The rows the package's tables fix, byte for byte.

@@ -46,7 +46,9 @@ constexpr testing::FixedText kFixedTexts[] = {
 
 TEST(HeIlRows, HoldTheirBytes) { testing::expect_fixed_texts("he-IL", kFixedTexts); }
 
-TEST(HeIlHooks, AreRegistered) { testing::expect_own_hooks("he-IL"); }
+TEST(HeIlHooks, AreRegistered) {
+    testing::expect_hooks("he-IL", {.distance = testing::own, .sentence = testing::own});
+}
 
 TEST(HeIlDistance, PutsTheUnitFirstForOne) {
     testing::expect_distances("he-IL", {

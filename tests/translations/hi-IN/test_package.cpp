@@ -14,10 +14,7 @@ namespace {
 using namespace testing;
 
 TEST(HiInHooks, AreTheBaseHooks) {
-    const Mods* mods = find_language_mods("hi-IN");
-    ASSERT_NE(mods, nullptr);
-    EXPECT_EQ(mods->get_distance_phrase, &base_get_distance_phrase);
-    EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
+    expect_hooks("hi-IN", {});
 }
 
 TEST(HiInHooks, DistanceKeepsTheHostTextAndOneUnitWord) {

@@ -40,7 +40,9 @@ constexpr testing::FixedText kFixedTexts[] = {
 
 TEST(HrHrRows, HoldTheirBytes) { testing::expect_fixed_texts("hr-HR", kFixedTexts); }
 
-TEST(HrHrHooks, AreRegistered) { testing::expect_own_hooks("hr-HR"); }
+TEST(HrHrHooks, AreRegistered) {
+    testing::expect_hooks("hr-HR", {.distance = testing::own, .sentence = testing::own});
+}
 
 TEST(HrHrDistance, HasTheDecimalComma) {
     testing::expect_distances("hr-HR", {

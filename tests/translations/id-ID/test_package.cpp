@@ -11,9 +11,7 @@ namespace {
 using namespace testing;
 
 TEST(IdIdHooks, DistanceIsTheBasePhrase) {
-    const Mods* mods = find_language_mods("id-ID");
-    ASSERT_NE(mods, nullptr);
-    EXPECT_EQ(mods->get_distance_phrase, &base_get_distance_phrase);
+    expect_hooks("id-ID", {.sentence = own});
     expect_distances("id-ID", {
         {"1.5", "kilometers", "1.5 kilometer"},
         {"0.5", "mile", "0.5 mil"},

@@ -14,10 +14,7 @@ using namespace testing;
 using namespace testing::romance_events;
 
 TEST(ItItHooks, AreTheDecimalCommaAndTheBaseSentenceHook) {
-    const Mods* mods = find_language_mods("it-IT");
-    ASSERT_NE(mods, nullptr);
-    EXPECT_EQ(mods->get_distance_phrase, &lang::decimal_comma_distance);
-    EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
+    expect_hooks("it-IT", {.distance = &lang::decimal_comma_distance});
 }
 
 TEST(ItItHooks, DistanceHasTheDecimalComma) {

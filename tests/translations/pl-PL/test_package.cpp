@@ -81,7 +81,9 @@ TEST(PlPlRows, FeminineTwoFlagsAreBooleans) {
     }
 }
 
-TEST(PlPlHooks, AreRegistered) { testing::expect_own_hooks("pl-PL"); }
+TEST(PlPlHooks, AreRegistered) {
+    testing::expect_hooks("pl-PL", {.distance = testing::own, .sentence = testing::own});
+}
 
 TEST(PlPlDistance, AgreesWithTheNumber) {
     testing::expect_distances("pl-PL", {

@@ -14,10 +14,8 @@ using namespace testing;
 using namespace testing::romance_events;
 
 TEST(RoRoHooks, AreTheDecimalCommaAndTheGoalAgreement) {
-    const Mods* mods = find_language_mods("ro-RO");
-    ASSERT_NE(mods, nullptr);
-    EXPECT_EQ(mods->get_distance_phrase, &lang::decimal_comma_distance);
-    EXPECT_EQ(mods->apply_language_specific_mods, &ro_ro::apply_language_specific_mods);
+    expect_hooks("ro-RO", {.distance = &lang::decimal_comma_distance,
+                           .sentence = &ro_ro::apply_language_specific_mods});
 }
 
 // The hook never fits the unit word to the number.

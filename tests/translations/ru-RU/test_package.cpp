@@ -43,7 +43,9 @@ constexpr testing::FixedText kFixedTexts[] = {
 
 TEST(RuRuRows, HoldTheirBytes) { testing::expect_fixed_texts("ru-RU", kFixedTexts); }
 
-TEST(RuRuHooks, AreRegistered) { testing::expect_own_hooks("ru-RU"); }
+TEST(RuRuHooks, AreRegistered) {
+    testing::expect_hooks("ru-RU", {.distance = testing::own, .sentence = testing::own});
+}
 
 TEST(RuRuDistance, DeclinesByTheUnitWord) {
     testing::expect_distances("ru-RU", {

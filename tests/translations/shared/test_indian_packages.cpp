@@ -18,10 +18,7 @@ constexpr std::array<const char*, 4> kCodes = {"bn-IN", "kn-IN", "ml-IN", "te-IN
 
 TEST(IndianBaseHookPackages, RunTheBaseHooks) {
     for (const char* code : kCodes) {
-        const Mods* mods = find_language_mods(code);
-        ASSERT_NE(mods, nullptr) << code;
-        EXPECT_EQ(mods->get_distance_phrase, &base_get_distance_phrase) << code;
-        EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods) << code;
+        expect_hooks(code, {});
     }
 }
 

@@ -18,10 +18,7 @@ constexpr std::array<const char*, 2> kPortuguese = {"pt-PT", "pt-BR"};
 class PortugueseHooks : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PortugueseHooks, AreTheDecimalCommaAndTheBaseSentenceHook) {
-    const Mods* mods = find_language_mods(GetParam());
-    ASSERT_NE(mods, nullptr);
-    EXPECT_EQ(mods->get_distance_phrase, &lang::decimal_comma_distance);
-    EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
+    expect_hooks(GetParam(), {.distance = &lang::decimal_comma_distance});
     expect_distances(GetParam(), {
         {"0.3", "miles", "0,3 milhas"},
         {"800", "meters", "800 metros"},

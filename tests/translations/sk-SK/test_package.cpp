@@ -65,7 +65,9 @@ constexpr testing::FixedText kFixedTexts[] = {
 
 TEST(SkSkRows, HoldTheirBytes) { testing::expect_fixed_texts("sk-SK", kFixedTexts); }
 
-TEST(SkSkHooks, AreRegistered) { testing::expect_own_hooks("sk-SK"); }
+TEST(SkSkHooks, AreRegistered) {
+    testing::expect_hooks("sk-SK", {.distance = testing::own, .sentence = testing::own});
+}
 
 TEST(SkSkDistance, TakesTheFormForTwoToFour) {
     testing::expect_distances("sk-SK", {

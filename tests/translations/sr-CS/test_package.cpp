@@ -35,10 +35,7 @@ constexpr testing::FixedText kFixedTexts[] = {
 TEST(SrCsRows, HoldTheirBytes) { testing::expect_fixed_texts("sr-CS", kFixedTexts); }
 
 TEST(SrCsHooks, ReplaceTheDistanceHookOnly) {
-    const Mods* mods = find_language_mods("sr-CS");
-    ASSERT_NE(mods, nullptr);
-    EXPECT_NE(mods->get_distance_phrase, &base_get_distance_phrase);
-    EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
+    testing::expect_hooks("sr-CS", {.distance = testing::own});
 }
 
 TEST(SrCsDistance, DeclinesByTheUnitWord) {

@@ -15,10 +15,7 @@ namespace {
 using namespace testing;
 
 TEST(ThThHooks, AreTheBaseHooks) {
-    const Mods* mods = find_language_mods("th-TH");
-    ASSERT_NE(mods, nullptr);
-    EXPECT_EQ(mods->get_distance_phrase, &base_get_distance_phrase);
-    EXPECT_EQ(mods->apply_language_specific_mods, &base_apply_language_specific_mods);
+    expect_hooks("th-TH", {});
     expect_distances("th-TH", {
         {"500", "meters", "500 เมตร"},
         {"1.5", "kilometers", "1.5 กิโลเมตร"},

@@ -58,7 +58,9 @@ constexpr testing::FixedText kFixedTexts[] = {
 
 TEST(UkUaRows, HoldTheirBytes) { testing::expect_fixed_texts("uk-UA", kFixedTexts); }
 
-TEST(UkUaHooks, AreRegistered) { testing::expect_own_hooks("uk-UA"); }
+TEST(UkUaHooks, AreRegistered) {
+    testing::expect_hooks("uk-UA", {.distance = testing::own, .sentence = testing::own});
+}
 
 TEST(UkUaDistance, TakesTheFormOfTheNumber) {
     testing::expect_distances("uk-UA", {

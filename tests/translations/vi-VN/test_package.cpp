@@ -12,9 +12,7 @@ namespace {
 using namespace testing;
 
 TEST(ViVnHooks, DistanceIsTheBasePhrase) {
-    const Mods* mods = find_language_mods("vi-VN");
-    ASSERT_NE(mods, nullptr);
-    EXPECT_EQ(mods->get_distance_phrase, &base_get_distance_phrase);
+    expect_hooks("vi-VN", {.sentence = own});
     expect_distances("vi-VN", {
         {"1.5", "kilometers", "1.5 kilômét"},
         {"1", "kilometer", "1 kilômét"},
