@@ -64,8 +64,8 @@ std::vector<std::string> split_segments(const std::string& id) {
     return parts;
 }
 
-// "second_after": {"<first action>": {"<NA.NP.NI>": "..."}} read as one
-// table keyed by "<first action>/<NA.NP.NI>".
+// "second_after": {"<first action or A.P.I>": {"<NA.NP.NI>": "..."}} read
+// as one table keyed by "<first action or A.P.I>/<NA.NP.NI>".
 json nested_section(const json& sentences, const char* name) {
     json flat = json::object();
     auto it = sentences.find(name);
@@ -165,7 +165,12 @@ Expansion expand_templates(const json& sentences, const std::vector<std::string>
             out.templates[id] = sentence_case(fill(single, "{FIRST}", first_part));
             continue;
         }
-        const std::string* next = second_after.get(segments[2] + "/" + second_key);
+        // A second part said after one first part (A.P.I) before one said
+        // after its action (A).
+        const std::string* next = second_after.get(first_key + "/" + second_key);
+        if (next == nullptr) {
+            next = second_after.get(segments[2] + "/" + second_key);
+        }
         if (next == nullptr) {
             next = second.get(second_key);
         }

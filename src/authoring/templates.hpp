@@ -26,8 +26,9 @@
 // by "first" of A.P.I. One maneuver gives "single" with {FIRST} replaced; two
 // give "pair" (or "pair_at" of T.A.P.I, else "pair_to" of NA.NP.NI) with {FIRST}
 // and {SECOND} replaced:
-// "second_after" of the first action A and NA.NP.NI where present (a second
-// part that depends on what the first one did), else "second" of NA.NP.NI. A row
+// "second_after" of the first part A.P.I and NA.NP.NI where present, else of
+// the first action A and NA.NP.NI (a second part that depends on what the
+// first one did), else "second" of NA.NP.NI. A row
 // in "rows" stands for its id as written. An expanded template whose first
 // byte is an ASCII small letter gets its capital. {ACTION}, {FIRST} and {SECOND} are
 // marks of this source only; they never reach a templates table.

@@ -90,18 +90,24 @@ TEST(AuthoringExpansion, ComposesFirstSecondAndRows) {
 TEST(AuthoringExpansion, SecondAfterAFirstActionTakesThePlaceOfSecond) {
     const json source = json::parse(R"({
         "time": {"-": "{ACTION}"},
-        "first": {"exitroundabout.-.-": "{TAKE_NTH_EXIT} at the roundabout", "turnkeep.-.-": "{TURN_KEEP}"},
+        "first": {"exitroundabout.-.-": "{TAKE_NTH_EXIT} at the roundabout", "turnkeep.-.-": "{TURN_KEEP}",
+                  "exitroundabout.-.direction": "{TAKE_NTH_EXIT} at the roundabout {DIRECTION}"},
         "second": {"exitroundabout.-.-": "{NEXT_TAKE_NTH_EXIT} at the roundabout"},
         "second_after": {"exitroundabout": {"exitroundabout.-.-": "{NEXT_TAKE_NTH_EXIT} at the next roundabout"},
+                         "exitroundabout.-.direction": {"exitroundabout.-.-": "{NEXT_TAKE_NTH_EXIT} at the one after"},
                          "join": {"exitroundabout.-.-": "never used"}},
         "pair": "{FIRST} and then {SECOND}."
     })");
     const auto e = authoring::expand_templates(
-        source, {"nav.-.exitroundabout.-.-.exitroundabout.-.-", "nav.-.turnkeep.-.-.exitroundabout.-.-"});
+        source, {"nav.-.exitroundabout.-.-.exitroundabout.-.-", "nav.-.turnkeep.-.-.exitroundabout.-.-",
+                 "nav.-.exitroundabout.-.direction.exitroundabout.-.-"});
     EXPECT_EQ(e.templates.at("nav.-.exitroundabout.-.-.exitroundabout.-.-"),
               "{TAKE_NTH_EXIT} at the roundabout and then {NEXT_TAKE_NTH_EXIT} at the next roundabout.");
     EXPECT_EQ(e.templates.at("nav.-.turnkeep.-.-.exitroundabout.-.-"),
               "{TURN_KEEP} and then {NEXT_TAKE_NTH_EXIT} at the roundabout.");
+    // After one first part, before the first action's.
+    EXPECT_EQ(e.templates.at("nav.-.exitroundabout.-.direction.exitroundabout.-.-"),
+              "{TAKE_NTH_EXIT} at the roundabout {DIRECTION} and then {NEXT_TAKE_NTH_EXIT} at the one after.");
     EXPECT_EQ(e.unused, (std::vector<std::string>{"second_after:join/exitroundabout.-.-"}));
     EXPECT_THROW(authoring::expand_templates(json::parse(R"({"second_after": {"join": "x"}})"), {}),
                  std::invalid_argument);
