@@ -109,7 +109,7 @@ TEST(HeIlSentences, AreSpokenExactly) {
             "המשך בדרך לאורך שניים וחצי מייל."},
         // Phonetic name in tts01
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "tts01"}, "maneuver_1": {"street_road_class": "STREET", "next_street_road_class": "STREET", "id": "JUNCTION", "turn": "LIGHT_RIGHT", "dist_to": 250, "dist_unit": "METERS", "dist_to_unit_string": "250", "next_street": [{"text": "Rue de Rivoli", "language_code": "fr"}], "next_street_phoneme_nt_sampa": "\"Ry d@ Ri.\"vOli", "next_street_phoneme_nt_sampa_lang": "fr"}})",
-            "בעוד 250 מטרים, פנה קלות ימינה אל Rue de Rivoli."},
+            "בעוד 250 מטרים, פנה קלות ימינה והמשך אל Rue de Rivoli."},
     });
 }
 
