@@ -114,13 +114,13 @@ TEST(HrHrSentences, AreSpokenExactly) {
             "Nakon 300 metara na kružnom toku izađite na drugom izlazu pa odmah se držite desne trake."},
         // Decimal comma
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 1500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "1.5", "turn": "QUITE_LEFT", "next_street": [{"text": "Ilica", "language_code": "hr"}]}})",
-            "Nakon 1,5 kilometara skrenite lijevo i nastavite u Ilica."},
+            "Nakon 1,5 kilometara, skrenite lijevo i nastavite u Ilica."},
         // Phonetic name in tts01
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300", "turn": "QUITE_LEFT", "next_street": [{"text": "Ilica", "language_code": "sr"}], "next_street_phoneme_nt_sampa": "i.li.tsa", "next_street_phoneme_nt_sampa_lang": "sr"}, "voice_settings": {"tts_output_format": "tts01"}})",
-            "Nakon 300 metara skrenite lijevo i nastavite u Ilica."},
+            "Nakon 300 metara, skrenite lijevo i nastavite u Ilica."},
         // Phonetic name in ssml
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION", "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 300, "dist_unit": "METERS", "dist_to_unit_string": "300", "turn": "QUITE_LEFT", "next_street": [{"text": "Ilica", "language_code": "sr"}], "next_street_phoneme_nt_sampa": "i.li.tsa", "next_street_phoneme_nt_sampa_lang": "sr"}, "voice_settings": {"tts_output_format": "ssml"}})",
-            "Nakon 300 metara skrenite lijevo i nastavite u <lang xml:lang=\"SRP\"><phoneme alphabet=\"nts\" ph=\"i.li.tsa\" orthmode=\"ignorepunct\">Ilica</phoneme></lang>."},
+            "Nakon 300 metara, skrenite lijevo i nastavite u <lang xml:lang=\"SRP\"><phoneme alphabet=\"nts\" ph=\"i.li.tsa\" orthmode=\"ignorepunct\">Ilica</phoneme></lang>."},
         // Arrival on the side
         {R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "END", "street_road_class": "STREET", "dist_to": 10, "dist_unit": "METERS", "dist_to_unit_string": "10", "side_of_destination": "RIGHT"}})",
             "Stigli ste na odredište. Nalazi se s desne strane."},
