@@ -122,6 +122,18 @@ std::optional<IdParts> id_parts(const std::string& id) {
                    parts[5] + "." + parts[6] + "." + parts[7], parts[2], parts[5]};
 }
 
+// The sentence the package speaks for an example event in the raw form, if
+// it speaks one.
+std::optional<std::string> speak_raw(VoicePackage& package, const nlohmann::json& event) {
+    apply_event(package.input(), event);
+    package.input().voice_settings->insert_or_assign("tts_output_format", "raw");
+    package.get_text_output();
+    if (!package.last_call_wrote()) {
+        return std::nullopt;
+    }
+    return package.result_list().at(0);
+}
+
 class EveryPackageShapes : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryPackageShapes, KeepTheFrameConventions) {
@@ -145,11 +157,9 @@ TEST_P(EveryPackageShapes, KeepTheFrameConventions) {
         if (!joins_by_a_street && !continues && !second_landmark && !leaves_the_roundabout_entered) {
             continue;
         }
-        apply_event(package.input(), example.event);
-        package.input().voice_settings->insert_or_assign("tts_output_format", "raw");
-        package.get_text_output();
-        ASSERT_TRUE(package.last_call_wrote()) << example.prompt_id;
-        const std::string& sentence = package.result_list().at(0);
+        const std::optional<std::string> spoken = speak_raw(package, example.event);
+        ASSERT_TRUE(spoken) << example.prompt_id;
+        const std::string& sentence = *spoken;
         SCOPED_TRACE(example.prompt_id + ": " + sentence);
         const nlohmann::json& first = example.event["maneuver_1"];
         if (joins_by_a_street && first.contains("next_street")) {
@@ -204,17 +214,11 @@ TEST_P(EveryPackageShapes, ASecondManeuverFurtherOffLeavesNoGap) {
         if (!example.event.contains("maneuver_2")) {
             continue;
         }
-        const auto speak = [&](const nlohmann::json& event) {
-            apply_event(package.input(), event);
-            package.input().voice_settings->insert_or_assign("tts_output_format", "raw");
-            package.get_text_output();
-            return package.last_call_wrote() ? package.result_list().at(0) : std::string();
-        };
         nlohmann::json further = example.event;
         further["maneuver_2"]["dist_to"] = 400;
         further["maneuver_2"]["dist_to_unit_string"] = "400";
-        const std::string close = speak(example.event);
-        const std::string off = speak(further);
+        const std::string close = speak_raw(package, example.event).value_or("");
+        const std::string off = speak_raw(package, further).value_or("");
         EXPECT_LE(mark_runs(off), mark_runs(close)) << example.prompt_id << ": " << off;
     }
 }
