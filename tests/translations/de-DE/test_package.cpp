@@ -309,7 +309,6 @@ TEST(DeDeSentences, AreSpokenExactly) {
     expect_events("de-DE", {
         // Junctions
         // "in die Straße" takes the article of the compound's last part.
-        // Street with its article
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
              "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT",
              "next_street": [{"text": "Brückenweg", "language_code": "de"}], "dist_to": 300,
@@ -329,7 +328,6 @@ TEST(DeDeSentences, AreSpokenExactly) {
          "Nach 200 Metern die beiden linken Fahrstreifen benutzen und links halten in "
          "die Wallstraße."},
         // A name without a head noun keeps the generic street phrase.
-        // Name without head noun
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
              "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT",
              "natural_guidance": {"traffic_light": {"count": 1, "dist_to_first_element": 60, "importance": 10}},
@@ -343,7 +341,7 @@ TEST(DeDeSentences, AreSpokenExactly) {
              "dist_unit": "METERS", "dist_to_unit_string": "200"}})",
          "Nach 200 Metern links halten in Richtung Ulm."},
 
-        // DistanceCase
+        // Distances
         // Dative of one kilometer
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
              "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT",
@@ -356,20 +354,17 @@ TEST(DeDeSentences, AreSpokenExactly) {
              "dist_to": 1609, "dist_unit": "MILE", "dist_to_unit_string": "1"}})",
          "Nach einer Meile links abbiegen."},
         // A mile phrase is written in the dative already.
-        // Mile phrase
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
              "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT",
              "dist_to": 800, "dist_unit": "MILES", "dist_to_unit_string": "0.5"}})",
          "Nach einer halben Meile links abbiegen."},
         // A fractional distance keeps its unit word as it is.
-        // Decimal comma
         {R"({"trigger": "RANGE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
              "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT",
              "dist_to": 4500, "dist_unit": "KILOMETERS", "dist_to_unit_string": "4.5"}})",
          "Dem Straßenverlauf 4,5 Kilometer folgen."},
         // The follow frame puts the distance before "folgen.", where one
         // kilometre takes the accusative.
-        // Accusative before folgen
         {R"({"trigger": "RANGE", "maneuver_count": 1, "maneuver_1": {"id": "JUNCTION",
              "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_RIGHT",
              "dist_to": 3000, "dist_unit": "KILOMETER", "dist_to_unit_string": "1"}})",
@@ -380,7 +375,7 @@ TEST(DeDeSentences, AreSpokenExactly) {
              "dist_to": 12000, "dist_unit": "KILOMETERS", "dist_to_unit_string": "12"}})",
          "Dem Straßenverlauf folgen."},
 
-        // Classes
+        // Roundabouts, arrivals, highways, U-turns and ferries
         // Enter roundabout
         {R"({"trigger": "ACTION", "maneuver_count": 1, "maneuver_1": {"id": "ENTER_ROUNDABOUT",
              "street_road_class": "STREET", "next_street_road_class": "STREET", "dist_to": 15,
@@ -473,7 +468,6 @@ TEST(DeDeSentences, AreSpokenExactly) {
 
         // Pairs
         // Each street span gets its own article.
-        // Two turns with streets
         {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "JUNCTION",
              "street_road_class": "STREET", "next_street_road_class": "STREET", "turn": "QUITE_LEFT",
              "next_street": [{"text": "Kirchgasse", "language_code": "de"}], "dist_to": 200,
@@ -505,7 +499,6 @@ TEST(DeDeSentences, AreSpokenExactly) {
              "dist_unit": "METERS", "dist_to_unit_string": "80"}})",
          "Im Kreisverkehr die zweite Ausfahrt nehmen. Danach erreichen Sie Ihr Ziel."},
         // The infinitive clause is closed by its comma before the second maneuver.
-        // Join then keep
         {R"({"trigger": "DISTANCE", "maneuver_count": 2, "maneuver_1": {"id": "ENTER_HIGHWAY",
              "street_road_class": "STREET", "next_street_road_class": "HIGHWAY", "turn": "QUITE_RIGHT",
              "next_route": [{"text": "A7", "language_code": "de"}], "dist_to": 400, "dist_unit": "METERS",
@@ -515,7 +508,7 @@ TEST(DeDeSentences, AreSpokenExactly) {
          "Nach 400 Metern rechts abbiegen, um auf die A7 aufzufahren. Danach sofort "
          "links halten."},
 
-        // PhoneticNames
+        // Phonetic names
         // The written name beside the phonetic form still gives the span its article.
         // Ssml
         {R"({"trigger": "DISTANCE", "maneuver_count": 1, "voice_settings": {"tts_output_format": "ssml"},
