@@ -2,6 +2,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -54,18 +55,21 @@ std::string sentence_case(std::string text) {
     return text;
 }
 
-std::vector<std::string> split_segments(const std::string& id) {
+// The parts of a text between each `separator`.
+std::vector<std::string> split(const std::string& text, std::string_view separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
-    for (std::size_t dot; (dot = id.find('.', start)) != std::string::npos; start = dot + 1) {
-        parts.push_back(id.substr(start, dot - start));
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos;
+         start = at + separator.size()) {
+        parts.push_back(text.substr(start, at - start));
     }
-    parts.push_back(id.substr(start));
+    parts.push_back(text.substr(start));
     return parts;
 }
 
 // "second_after": {"<first action or A.P.I>": {"<NA.NP.NI>": "..."}} read
-// as one table keyed by "<first action or A.P.I>/<NA.NP.NI>".
+// as one table keyed by "<first action or A.P.I>/<NA.NP.NI>"; first parts
+// that share a block are one key, joined by ", ".
 json nested_section(const json& sentences, const char* name) {
     json flat = json::object();
     auto it = sentences.find(name);
@@ -85,7 +89,14 @@ json nested_section(const json& sentences, const char* name) {
                 throw std::invalid_argument(std::string("sentences: ") + name + "." + action + "." +
                                             key + " must be text");
             }
-            flat[action + "/" + key] = value;
+            for (const std::string& first : split(action, ", ")) {
+                const std::string flat_key = first + "/" + key;
+                if (flat.contains(flat_key)) {
+                    throw std::invalid_argument(std::string("sentences: ") + name + " gives " + key +
+                                                " after " + first + " twice");
+                }
+                flat[flat_key] = value;
+            }
         }
     }
     return flat;
@@ -133,7 +144,7 @@ Expansion expand_templates(const json& sentences, const std::vector<std::string>
             out.templates[id] = *row;
             continue;
         }
-        const auto segments = split_segments(id);
+        const auto segments = split(id, ".");
         if (segments.size() == 2) {
             if (const std::string* notice = notices.get(id)) {
                 out.templates[id] = *notice;

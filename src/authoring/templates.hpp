@@ -28,7 +28,8 @@
 // and {SECOND} replaced:
 // "second_after" of the first part A.P.I and NA.NP.NI where present, else of
 // the first action A and NA.NP.NI (a second part that depends on what the
-// first one did), else "second" of NA.NP.NI. A row
+// first one did), else "second" of NA.NP.NI; a "second_after" key may name
+// several first parts, joined by ", ", that share its block. A row
 // in "rows" stands for its id as written. An expanded template whose first
 // byte is an ASCII small letter gets its capital. {ACTION}, {FIRST} and {SECOND} are
 // marks of this source only; they never reach a templates table.

@@ -113,6 +113,28 @@ TEST(AuthoringExpansion, SecondAfterAFirstActionTakesThePlaceOfSecond) {
                  std::invalid_argument);
 }
 
+// First parts that share a second-part block name it once; the same second
+// part given twice after one first part is an error.
+TEST(AuthoringExpansion, SecondAfterBlockSharedByFirstParts) {
+    const json source = json::parse(R"({
+        "time": {"-": "{ACTION}"},
+        "first": {"exitroundabout.-.-": "{TAKE_NTH_EXIT}", "takeexit.-.-": "leave the roundabout"},
+        "second_after": {"exitroundabout, takeexit": {"enterroundabout.-.-": "enter the next roundabout"}},
+        "pair": "{FIRST} and then {SECOND}."
+    })");
+    const auto e = authoring::expand_templates(
+        source, {"nav.-.exitroundabout.-.-.enterroundabout.-.-", "nav.-.takeexit.-.-.enterroundabout.-.-"});
+    EXPECT_EQ(e.templates.at("nav.-.exitroundabout.-.-.enterroundabout.-.-"),
+              "{TAKE_NTH_EXIT} and then enter the next roundabout.");
+    EXPECT_EQ(e.templates.at("nav.-.takeexit.-.-.enterroundabout.-.-"),
+              "Leave the roundabout and then enter the next roundabout.");
+    EXPECT_TRUE(e.unused.empty());
+    EXPECT_THROW(authoring::expand_templates(json::parse(R"({"second_after": {
+                     "takeexit": {"enterroundabout.-.-": "a"},
+                     "exitroundabout, takeexit": {"enterroundabout.-.-": "b"}}})"), {}),
+                 std::invalid_argument);
+}
+
 // A pair frame follows the first part where one is given for it, else the
 // second part: an arrival after any move is a sentence of its own.
 TEST(AuthoringExpansion, PairFramesByFirstThenBySecondPart) {
